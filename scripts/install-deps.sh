@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs, through apt-get, whatever Pyrolune needs to build, run and test
+# that is not already on this Debian 12 machine. Does nothing when all is there.
+set -eu
+packages="cmake ninja-build g++ libgtest-dev googletest
+qt6-base-dev qt6-base-dev-tools libgl-dev
+g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
+xvfb openbox xdotool x11-utils imagemagick icoutils
+fonts-dejavu-core fonts-wine libxml2-utils librsvg2-bin"
+
+missing=""
+for package in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing="$missing $package"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing:$missing"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+# shellcheck disable=SC2086
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs what is missing, builds every preset and runs every test.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+for preset in debug windows-x86_64; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
+# This machine cannot execute 32-bit programs: the 32-bit build is only built.
+cmake --preset windows-i686
+cmake --build --preset windows-i686
