@@ -1,0 +1,24 @@
+// Pyrolune's entry: prepare the platform, create the two windows, run the
+// event loop until the calculator window closes.
+
+#include "toolkit/application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+int main(int argc, char** argv) {
+  using tk::Application;
+  Application.SetBackend(tk::CreatePlatformBackend(argc, argv));
+  tk::RequireDerivedFormResource = true;
+  Application.Initialize();
+  try {
+    Application.CreateForm(Form1);
+    Application.CreateForm(Form2);
+  } catch (...) {
+    Application.HandleException(std::current_exception());
+    Application.Shutdown();
+    return tk::kExitAfterError;
+  }
+  Application.Run();
+  Application.Shutdown();
+  return 0;
+}

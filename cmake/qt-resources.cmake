@@ -1,0 +1,18 @@
+# Embeds the window layouts (as "TFORM1", "TFORM2") and the icon (as
+# "MAINICON") into a Qt program under ":/pyrolune/". Tests embed the same files
+# so that they load exactly what the program loads.
+function(pyrolune_add_qt_resources target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WITHOUT")
+  set(files)
+  foreach(layout IN LISTS PYROLUNE_LAYOUTS)
+    get_filename_component(unit ${layout} NAME_WE)
+    string(REPLACE "Unit" "TFORM" alias ${unit})
+    if(NOT alias IN_LIST arg_WITHOUT)
+      set_source_files_properties(${layout} TARGET_DIRECTORY ${target} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+      list(APPEND files ${layout})
+    endif()
+  endforeach()
+  set(icon ${PROJECT_SOURCE_DIR}/app/icon/pyrolune-120.png)
+  set_source_files_properties(${icon} TARGET_DIRECTORY ${target} PROPERTIES QT_RESOURCE_ALIAS MAINICON)
+  qt_add_resources(${target} "${target}_resources" PREFIX "/pyrolune" BASE ${PROJECT_SOURCE_DIR} FILES ${files} ${icon})
+endfunction()

@@ -1,0 +1,449 @@
+// The two windows as the Qt back end builds them (Parts 3.1, 4.1) and what
+// the back end does besides the calculation: the message and error boxes,
+// "Stay on top", the formulae window, closing, and the regional settings.
+// Real Qt widgets on the offscreen platform, found by their names.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+
+#include <stdexcept>
+
+#include "tests/qt/user_session.h"
+#include "toolkit/application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace pyrolune_test {
+namespace {
+
+// What the program is called: its executable's name without the extension.
+QString ApplicationTitle() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+// The entry has the focus at first display; typing replaces its text.
+void TypeIntoEntry(const QString& text) {
+  auto* entry = Find<QLineEdit>("Form1", "Edit1");
+  QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(entry, text);
+}
+
+bool ActivateAndWait(QWidget& window) {
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// Counts the pixels of a colour in one column range of an image.
+int PixelsOfColour(const QImage& image, int fromX, int toX, QRgb colour) {
+  int count = 0;
+  for (int x = fromX; x < toX; ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+      count += image.pixel(x, y) == colour ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+class WindowsTest : public QObject {
+  Q_OBJECT
+
+ public:
+  WindowsTest(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+ private slots:
+  void init() {
+    answerer_.SetAnswer(Answer::DefaultButtonByKey);
+    QVERIFY(StartProgram(argc_, argv_));
+  }
+  void cleanup() { EndProgram(); }
+
+  void windowFrames_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::newRow("calculator") << "Form1"
+                                << "Pyrolune" << QPoint(311, 208) << QSize(345, 203);
+    QTest::newRow("formulae") << "Form2"
+                              << "Formulae" << QPoint(652, 224) << QSize(419, 275);
+  }
+
+  void windowFrames() {
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, position);
+    QFETCH(QSize, clientSize);
+    QWidget* window = FormWindow(form);
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->pos(), position);
+    QCOMPARE(window->size(), clientSize);
+    // Fixed size, a close box, no minimise or maximise box.
+    QCOMPARE(window->minimumSize(), clientSize);
+    QCOMPARE(window->maximumSize(), clientSize);
+    const Qt::WindowFlags flags = window->windowHandle()->flags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // Ordinary windows: a dialog-type window would be transient, out of the
+    // taskbar, and the calculator's window is the program's taskbar entry.
+    QCOMPARE(window->windowType(), Qt::Window);
+  }
+
+  void firstDisplay() {
+    QVERIFY(FormWindow("Form1")->isVisible());
+    QVERIFY(!FormWindow("Form2")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), FindWidget("Form1", "Edit1"));
+    QVERIFY(!Find<QCheckBox>("Form1", "CheckBox1")->isChecked());
+    QVERIFY(Find<QLabel>("Form1", "lblDegrees")->isHidden());
+    QCOMPARE(Find<QLabel>("Form1", "lblTemperature")->text(), "0");
+  }
+
+  // Every windowed control exactly where the layout puts it, relative to
+  // the client area; labels grow only where the platform's font needs it.
+  void controlGeometry_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<bool>("mayGrow");
+    const auto row = [](const char* form, const char* name, QRect bounds, bool mayGrow = false) {
+      QTest::addRow("%s.%s", form, name) << form << name << bounds << mayGrow;
+    };
+    row("Form1", "Label1", {8, 24, 96, 15}, true);
+    row("Form1", "Edit1", {213, 23, 64, 23});
+    row("Form1", "Label2", {8, 102, 73, 15}, true);
+    row("Form1", "lblTemperature", {162, 96, 101, 21});
+    row("Form1", "Button1", {184, 159, 64, 25});
+    row("Form1", "lblDegrees", {269, 102, 45, 15}, true);
+    row("Form1", "CheckBox1", {8, 162, 80, 19});
+    row("Form1", "RadioGroup1", {95, 48, 104, 105});
+    row("Form1", "Button2", {100, 159, 75, 25});
+    row("Form1", "RadioGroup2", {95, -16, 104, 80});
+    row("Form1", "Panel1", {8, 64, 321, 2});
+    row("Form1", "Label3", {232, 188, 102, 12}, true);
+    // Items in one column filling the client area (2, 18, 100 x 85), six
+    // pixels in from its sides, sharing its height evenly.
+    row("Form1", "RadioGroup1.0", {8, 18, 88, 28});
+    row("Form1", "RadioGroup1.1", {8, 46, 88, 28});
+    row("Form1", "RadioGroup1.2", {8, 74, 88, 29});
+    row("Form1", "RadioGroup2.0", {8, 18, 88, 30});
+    row("Form1", "RadioGroup2.1", {8, 48, 88, 30});
+    row("Form2", "Label1", {16, 16, 209, 15}, true);
+    row("Form2", "Memo1", {16, 40, 384, 58});
+    row("Form2", "Label2", {16, 144, 186, 15}, true);
+    row("Form2", "Memo2", {16, 168, 384, 24});
+    row("Form2", "Label3", {16, 208, 216, 15}, true);
+    row("Form2", "Memo3", {16, 233, 384, 26});
+    row("Form2", "Memo4", {16, 104, 384, 26});
+  }
+
+  void controlGeometry() {
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QFETCH(bool, mayGrow);
+    QWidget* widget = FindWidget(form, name);
+    QVERIFY(widget);
+    if (mayGrow) {
+      QCOMPARE(widget->pos(), bounds.topLeft());
+      QVERIFY(widget->width() >= bounds.width());
+      QVERIFY(widget->height() >= bounds.height());
+    } else {
+      QCOMPARE(widget->geometry(), bounds);
+    }
+  }
+
+  void fontsAndColours() {
+    auto* result = Find<QLabel>("Form1", "lblTemperature");
+    QCOMPARE(result->font().pixelSize(), 19);
+    QVERIFY(result->font().bold());
+    QCOMPARE(result->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(result->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(Find<QLabel>("Form1", "Label3")->font().pixelSize(), 9);
+    for (const char* bold : {"Label1", "Label2", "lblDegrees"}) {
+      QVERIFY2(Find<QLabel>("Form1", bold)->font().bold(), bold);
+      QCOMPARE(Find<QLabel>("Form1", bold)->font().family(), QApplication::font().family());
+    }
+    QVERIFY(!Find<QLineEdit>("Form1", "Edit1")->font().bold());
+    QCOMPARE(Find<QLineEdit>("Form1", "Edit1")->alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignRight);
+  }
+
+  // Labels are painted on the form's surface: beneath every windowed
+  // control, whatever their order in the layout.
+  void labelsLieBeneathWindowedControls() {
+    for (const char* form : {"Form1", "Form2"}) {
+      bool windowedSeen = false;
+      for (QObject* child : FormWindow(form)->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget) {
+          continue;
+        }
+        const bool isLabel = qobject_cast<QLabel*>(widget) != nullptr;
+        QVERIFY2(!(isLabel && windowedSeen), qPrintable(widget->objectName()));
+        windowedSeen = windowedSeen || !isLabel;
+      }
+    }
+    // The radio group covers the part of the result label it overlaps.
+    QVERIFY(FindWidget("Form1", "RadioGroup1")->autoFillBackground());
+  }
+
+  // A result wider than its box keeps its right end, flush at 263, and loses
+  // its start.
+  void resultTooWideLosesItsStart() {
+    Form1->lblTemperature->SetCaption("8,888,888,888,888");
+    auto* result = Find<QLabel>("Form1", "lblTemperature");
+    QVERIFY(result->sizeHint().width() > result->width());
+    const QImage image = result->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb blue = qRgb(0, 0, 255);
+    QVERIFY(PixelsOfColour(image, image.width() - 12, image.width(), blue) > 0);
+    QVERIFY(PixelsOfColour(image, 0, 4, blue) > 0);
+  }
+
+  void panelIsARaisedRule() {
+    auto* panel = Find<QFrame>("Form1", "Panel1");
+    QCOMPARE(panel->frameShape(), QFrame::Panel);
+    QCOMPARE(panel->frameShadow(), QFrame::Raised);
+    QCOMPARE(panel->lineWidth(), 1);
+  }
+
+  void formulaeWindow() {
+    ClickWidget(*FindWidget("Form1", "Button2"));
+    QVERIFY(QTest::qWaitForWindowActive(FormWindow("Form2")));
+    QCOMPARE(Find<QPlainTextEdit>("Form2", "Memo1")->toPlainText(),
+             QString(60, ' ') + "28,980,000\n" + "Temperature (in Kelvin) = " + QString(33, '-') +
+                 "\n" + QString(45, ' ') + "Peak wavelength (in Angstroms)");
+    QCOMPARE(Find<QPlainTextEdit>("Form2", "Memo2")->toPlainText(),
+             "Temperature (in Celsius) = Temperature (in Kelvin)  - 273.15");
+    QCOMPARE(Find<QPlainTextEdit>("Form2", "Memo3")->toPlainText(),
+             "Temperature (in Farenheight) = Temperature (in Kelvin)  x  9/5 - 459.67");
+    QCOMPARE(Find<QPlainTextEdit>("Form2", "Memo4")->toPlainText(), "1 Nanometer = 10 Angstroms");
+    for (const char* name : {"Memo1", "Memo2", "Memo3", "Memo4"}) {
+      auto* memo = Find<QPlainTextEdit>("Form2", name);
+      QCOMPARE(memo->isReadOnly(), QByteArray(name) != "Memo4");
+      QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+      QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+      QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+    QCOMPARE(Find<QLabel>("Form2", "Label3")->text(), "Conversion from Kelvin to Farenheight");
+  }
+
+  void typingIntoAReadOnlyMemoChangesNothing() {
+    ClickWidget(*FindWidget("Form1", "Button2"));
+    QVERIFY(QTest::qWaitForWindowActive(FormWindow("Form2")));
+    auto* memo = Find<QPlainTextEdit>("Form2", "Memo2");
+    ClickWidget(*memo);
+    QTest::keyClicks(memo, "xyz");
+    QCOMPARE(memo->toPlainText(), "Temperature (in Celsius) = Temperature (in Kelvin)  - 273.15");
+    QCOMPARE(Form2->Memo2->Text(), "Temperature (in Celsius) = Temperature (in Kelvin)  - 273.15");
+  }
+
+  // Closing hides the window, which keeps what the user typed; Formulae
+  // shows it again, one window however often it is pressed.
+  void formulaeWindowKeepsItsTextWhenClosed() {
+    QWidget* formulae = FormWindow("Form2");
+    ClickWidget(*FindWidget("Form1", "Button2"));
+    QVERIFY(QTest::qWaitForWindowActive(formulae));
+    auto* memo = Find<QPlainTextEdit>("Form2", "Memo4");
+    ClickWidget(*memo);
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo, " (typed)");
+    QCOMPARE(Form2->Memo4->Text(), "1 Nanometer = 10 Angstroms (typed)");
+
+    formulae->close();
+    QTest::qWait(10);
+    QVERIFY(!formulae->isVisible());
+    QVERIFY(!Form2->Visible());
+    QVERIFY(FormWindow("Form1")->isVisible());
+
+    QVERIFY(ActivateAndWait(*FormWindow("Form1")));
+    ClickWidget(*FindWidget("Form1", "Button2"));
+    QVERIFY(QTest::qWaitForWindowActive(formulae));
+    QVERIFY(ActivateAndWait(*FormWindow("Form1")));
+    ClickWidget(*FindWidget("Form1", "Button2"));
+    QVERIFY(QTest::qWaitForWindowActive(formulae));
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      shown += window->isVisible() && window->windowTitle() == "Formulae" ? 1 : 0;
+    }
+    QCOMPARE(shown, 1);
+    QCOMPARE(memo->toPlainText(), "1 Nanometer = 10 Angstroms (typed)");
+  }
+
+  // The calculator remembers the entry as its focused control while the
+  // formulae window is active: coming back straight to Calculate leaves the
+  // entry, so its exit runs before the click.
+  void focusComingBackToAnotherControlLeavesTheEntry() {
+    TypeIntoEntry("5000");
+    Form2->Show();
+    QVERIFY(QTest::qWaitForWindowActive(FormWindow("Form2")));
+    ClickWidget(*FindWidget("Form1", "Button1"));
+    QVERIFY(Settle());
+    QCOMPARE(Find<QLabel>("Form1", "lblTemperature")->text(), "5,796");
+  }
+
+  // Coming back to the entry itself runs nothing.
+  void focusComingBackToTheEntryRunsNothing() {
+    TypeIntoEntry("5000");
+    Form2->Show();
+    QVERIFY(QTest::qWaitForWindowActive(FormWindow("Form2")));
+    QVERIFY(ActivateAndWait(*FormWindow("Form1")));
+    ClickWidget(*FindWidget("Form1", "Edit1"));
+    QVERIFY(Settle());
+    QCOMPARE(QApplication::focusWidget(), FindWidget("Form1", "Edit1"));
+    QCOMPARE(Find<QLabel>("Form1", "lblTemperature")->text(), "0");
+  }
+
+  // A click on the rule leaves the focus in the entry.
+  void clickOnThePanelLeavesTheFocus() {
+    TypeIntoEntry("5000");
+    ClickWidget(*FindWidget("Form1", "Panel1"));
+    QVERIFY(Settle());
+    QCOMPARE(QApplication::focusWidget(), FindWidget("Form1", "Edit1"));
+    QCOMPARE(Find<QLabel>("Form1", "lblTemperature")->text(), "0");
+  }
+
+  // The same native window, still shown where it was, goes into the
+  // topmost band and out of it again.
+  void stayOnTop() {
+    QWidget* calculator = FormWindow("Form1");
+    QWindow* native = calculator->windowHandle();
+    const WId id = calculator->winId();
+    const QPoint position = calculator->pos();
+    auto* box = Find<QCheckBox>("Form1", "CheckBox1");
+
+    ClickWidget(*box);
+    QVERIFY(box->isChecked());
+    QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(Form1->FormStyle(), tk::TFormStyle::fsSystemStayOnTop);
+    QCOMPARE(calculator->windowHandle(), native);
+    QCOMPARE(calculator->winId(), id);
+    QVERIFY(calculator->isVisible());
+    QCOMPARE(calculator->pos(), position);
+    QVERIFY(!FormWindow("Form2")->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(!box->isChecked());
+    QVERIFY(!native->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(calculator->winId(), id);
+    QVERIFY(calculator->isVisible());
+  }
+
+  void messageBox() {
+    answerer_.SetAnswer(Answer::Escape);
+    TypeIntoEntry("-1");
+    QTest::keyClick(FindWidget("Form1", "Edit1"), Qt::Key_Tab);
+    QVERIFY(Settle());
+    const QList<SeenBox> boxes = answerer_.TakeSeen();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, ApplicationTitle());
+    QCOMPARE(boxes[0].text, "Do not enter a negative number");
+    QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes[0].buttons, QStringList{"&OK"});
+    QCOMPARE(boxes[0].defaultButton, "&OK");
+    QCOMPARE(boxes[0].escapeButton, "&OK");
+    QCOMPARE(boxes[0].owner, "Form1");
+    QVERIFY(!boxes[0].anyShownFormEnabled);
+    // Afterwards: every form enabled again, the calculator active, and the
+    // focus where the Tab had put it.
+    QVERIFY(Form1->Enabled());
+    QCOMPARE(QApplication::activeWindow(), FormWindow("Form1"));
+    QCOMPARE(QApplication::focusWidget(), FindWidget("Form1", "Button1"));
+  }
+
+  void messageBoxClosedByItsCloseBox() {
+    answerer_.SetAnswer(Answer::CloseBox);
+    TypeIntoEntry("abc");
+    auto* entry = Find<QLineEdit>("Form1", "Edit1");
+    QTest::keyClick(entry, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(Settle());
+    QCOMPARE(answerer_.TakeSeen().size(), 1);
+    QCOMPARE(entry->text(), "0");
+    QCOMPARE(QApplication::focusWidget(), FindWidget("Form1", "RadioGroup2.0"));
+  }
+
+  // The box comes from the window the user is in, and activation and focus
+  // go back there.
+  void messageBoxFromTheFormulaeWindow() {
+    ClickWidget(*FindWidget("Form1", "Button2"));
+    QVERIFY(QTest::qWaitForWindowActive(FormWindow("Form2")));
+    tk::ShowMessage("From the formulae window");
+    QVERIFY(Settle());
+    const QList<SeenBox> boxes = answerer_.TakeSeen();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].owner, "Form2");
+    QCOMPARE(QApplication::activeWindow(), FormWindow("Form2"));
+    QCOMPARE(QApplication::focusWidget()->window(), FormWindow("Form2"));
+  }
+
+  // An exception that escapes a handler: the error box, with the calculator
+  // out of the topmost band while it is up. OK goes on.
+  void errorBox() {
+    ClickWidget(*FindWidget("Form1", "CheckBox1"));
+    QVERIFY(FormWindow("Form1")->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    answerer_.SetAnswer(Answer::DefaultButtonByMouse);
+    tk::Application.Guarded([] { throw std::runtime_error("Something broke"); });
+    QVERIFY(Settle());
+    const QList<SeenBox> boxes = answerer_.TakeSeen();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, ApplicationTitle());
+    QCOMPARE(boxes[0].text,
+             "Something broke.\n\nPress OK to ignore and risk data corruption.\n"
+             "Press Cancel to kill the program.");
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].buttons, (QStringList{"OK", "Cancel"}));
+    QCOMPARE(boxes[0].defaultButton, "OK");
+    QCOMPARE(boxes[0].escapeButton, "Cancel");
+    QVERIFY(!boxes[0].mainStaysOnTop);
+    QVERIFY(FormWindow("Form1")->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+
+  // Closing the calculator ends the event loop, even before it runs.
+  void closingTheCalculatorEndsTheProgram() {
+    FormWindow("Form1")->close();
+    tk::Application.Run();
+    QVERIFY(Form1 == nullptr);
+    QVERIFY(Form2 == nullptr);
+    QVERIFY(!FormWindow("Form1"));
+  }
+
+  // Qt's announcement of new regional settings makes the program read the
+  // separator again: C.UTF-8, pinned for these tests, has none.
+  void regionalSettingsChange() {
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    TypeIntoEntry("5000");
+    QTest::keyClick(FindWidget("Form1", "Edit1"), Qt::Key_Tab);
+    QVERIFY(Settle());
+    QCOMPARE(Find<QLabel>("Form1", "lblTemperature")->text(), "5796");
+  }
+
+ private:
+  int& argc_;
+  char** argv_;
+  BoxAnswerer answerer_;
+};
+
+}  // namespace pyrolune_test
+
+int main(int argc, char** argv) {
+  // Also set by CTest; here too so that the program runs the same by hand.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("LC_ALL", "C.UTF-8");
+  QApplication application(argc, argv);
+  pyrolune_test::WindowsTest test(argc, argv);
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "windows_test.moc"

@@ -1,0 +1,171 @@
+#include "tests/toolkit/fake_backend.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "toolkit/input.h"
+
+namespace tk_test {
+namespace {
+
+// What a back end reads from a control when it creates the native one.
+std::string TextOf(const tk::TControl& control) {
+  if (const auto* label = dynamic_cast<const tk::TLabel*>(&control))
+    return label->Caption();
+  if (const auto* edit = dynamic_cast<const tk::TEdit*>(&control))
+    return edit->Text();
+  if (const auto* memo = dynamic_cast<const tk::TMemo*>(&control))
+    return memo->Text();
+  if (const auto* button = dynamic_cast<const tk::TButton*>(&control))
+    return button->Caption();
+  if (const auto* box = dynamic_cast<const tk::TCheckBox*>(&control))
+    return box->Caption();
+  if (const auto* group = dynamic_cast<const tk::TRadioGroup*>(&control))
+    return group->Caption();
+  if (const auto* panel = dynamic_cast<const tk::TPanel*>(&control))
+    return panel->Caption();
+  return {};
+}
+
+NativeControl InitialStateOf(const tk::TControl& control) {
+  NativeControl native;
+  native.text = TextOf(control);
+  native.visible = control.Visible();
+  if (const auto* box = dynamic_cast<const tk::TCheckBox*>(&control)) {
+    native.checked = box->Checked();
+  }
+  if (const auto* group = dynamic_cast<const tk::TRadioGroup*>(&control)) {
+    native.itemIndex = group->ItemIndex();
+  }
+  return native;
+}
+
+class FakeControlPeer : public tk::ControlPeer {
+ public:
+  FakeControlPeer(FakeBackend& backend, tk::TControl& control)
+      : backend_(backend), control_(control) {
+    Native() = InitialStateOf(control);
+  }
+
+  void SetText(const std::string& utf8) override { Native().text = utf8; }
+  void SetVisible(bool visible) override { Native().visible = visible; }
+  void SetChecked(bool checked) override { Native().checked = checked; }
+  void SetItemIndex(int index) override { Native().itemIndex = index; }
+  void Focus(int item) override {
+    auto& control = dynamic_cast<tk::TWinControl&>(control_);
+    backend_.NoteNativeFocus(control, item);
+    if (backend_.echoesFocus) {
+      tk::input::FocusEntered(control, item);
+    }
+  }
+
+ private:
+  NativeControl& Native() { return backend_.Control(control_); }
+
+  FakeBackend& backend_;
+  tk::TControl& control_;
+};
+
+class FakeFormPeer : public tk::FormPeer {
+ public:
+  FakeFormPeer(FakeBackend& backend, tk::TForm& form) : backend_(backend), form_(form) {}
+
+  std::unique_ptr<tk::ControlPeer> CreateControl(tk::TControl& control) override {
+    return std::make_unique<FakeControlPeer>(backend_, control);
+  }
+  void Show() override {
+    Native().visible = true;
+    ++Native().timesShown;
+    backend_.activeWindow = &form_;
+    Log("shown");
+  }
+  void Hide() override {
+    Native().visible = false;
+    if (backend_.activeWindow == &form_) {
+      backend_.activeWindow = nullptr;
+    }
+    Log("hidden");
+  }
+  void SetEnabled(bool enabled) override {
+    Native().enabled = enabled;
+    Log(enabled ? "enabled" : "disabled");
+  }
+  void SetStayOnTop(bool stayOnTop) override {
+    Native().stayOnTop = stayOnTop;
+    Log(stayOnTop ? "on top" : "not on top");
+  }
+  void Activate() override {
+    backend_.activeWindow = &form_;
+    Log("activated");
+  }
+
+ private:
+  NativeWindow& Native() { return backend_.Window(form_); }
+  void Log(const std::string& what) { backend_.log.push_back(form_.Name() + " " + what); }
+
+  FakeBackend& backend_;
+  tk::TForm& form_;
+};
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+void FakeBackend::NoteNativeFocus(tk::TWinControl& control, int item) {
+  focusedControl = &control;
+  focusedItem = item;
+}
+
+std::optional<std::string> FakeBackend::LoadResource(const std::string& name) {
+  const auto resource = resources.find(name);
+  if (resource == resources.end()) {
+    return std::nullopt;
+  }
+  return resource->second;
+}
+
+std::unique_ptr<tk::FormPeer> FakeBackend::CreateForm(tk::TForm& form) {
+  ++windowsCreated;
+  return std::make_unique<FakeFormPeer>(*this, form);
+}
+
+void FakeBackend::RunEventLoop() {
+  quitRequested = false;
+  while (!quitRequested && !pendingEvents.empty()) {
+    const std::function<void()> event = std::move(pendingEvents.front());
+    pendingEvents.pop_front();
+    event();
+  }
+}
+
+void FakeBackend::ShowMessageBox(const tk::TForm* owner, const std::string& caption,
+                                 const std::string& text) {
+  const Box box{owner, caption, text};
+  messageBoxes.push_back(box);
+  log.push_back("message box");
+  activeWindow = nullptr;
+  if (whileMessageShown) {
+    whileMessageShown(box);
+  }
+}
+
+tk::ErrorChoice FakeBackend::ShowErrorBox(const std::string& caption, const std::string& text) {
+  errorBoxes.push_back({nullptr, caption, text});
+  log.push_back("error box");
+  if (whileErrorShown) {
+    whileErrorShown();
+  }
+  return errorChoice;
+}
+
+std::map<std::string, std::string> ProgramLayouts() {
+  const std::string dir = PYROLUNE_UI_DIR;
+  return {{"TFORM1", FileText(dir + "/Unit1.layout")}, {"TFORM2", FileText(dir + "/Unit2.layout")}};
+}
+
+}  // namespace tk_test

@@ -1,0 +1,99 @@
+#pragma once
+
+// A back end without a screen: it records what the toolkit core pushed to each
+// native control and window, so that tests can assert on what the user would
+// see, and plays scripted parts for the modal boxes and the event loop.
+// It reports upwards only as a real back end may: focus it was told to give
+// comes back as FocusEntered when `echoesFocus` is set.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace tk_test {
+
+// What a native control shows.
+struct NativeControl {
+  std::string text;
+  bool visible = true;
+  bool checked = false;
+  int itemIndex = -1;
+};
+
+// What a native top-level window is.
+struct NativeWindow {
+  bool visible = false;
+  bool enabled = true;
+  bool stayOnTop = false;
+  int timesShown = 0;
+};
+
+struct Box {
+  const tk::TForm* owner = nullptr;
+  std::string caption;
+  std::string text;
+};
+
+class FakeBackend : public tk::Backend {
+ public:
+  // --- The environment, set by tests before the core asks.
+  std::string executablePath = "/usr/bin/pyrolune";
+  std::string thousandsSeparator = ",";
+  std::map<std::string, std::string> resources;
+  // Native toolkits report a focus change the program made like one the user
+  // made; a back end cannot tell them apart.
+  bool echoesFocus = false;
+  // Runs while a message box is up, before the user dismisses it.
+  std::function<void(const Box&)> whileMessageShown;
+  std::function<void()> whileErrorShown;
+  tk::ErrorChoice errorChoice = tk::ErrorChoice::Ok;
+  // What the event loop delivers, one at a time, until it is told to quit.
+  std::deque<std::function<void()>> pendingEvents;
+
+  // --- What the core made of it.
+  NativeControl& Control(const tk::TControl& control) { return controls_[&control]; }
+  NativeWindow& Window(const tk::TForm& form) { return windows_[&form]; }
+  // The native keyboard focus: a control, and an item of a radio group.
+  tk::TWinControl* focusedControl = nullptr;
+  int focusedItem = -1;
+  // The window the system treats as active; none while a box is up.
+  tk::TForm* activeWindow = nullptr;
+  std::string initializedTitle;
+  int windowsCreated = 0;
+  std::vector<Box> messageBoxes;
+  std::vector<Box> errorBoxes;
+  // Window-level calls and boxes in order, e.g. "Form1 disabled".
+  std::vector<std::string> log;
+  bool quitRequested = false;
+
+  // Where the native focus moved, by the core's request or the user's click.
+  void NoteNativeFocus(tk::TWinControl& control, int item);
+
+  std::string ExecutablePath() override { return executablePath; }
+  std::string ThousandsSeparator() override { return thousandsSeparator; }
+  void Initialize(const std::string& title) override { initializedTitle = title; }
+  std::optional<std::string> LoadResource(const std::string& name) override;
+  std::unique_ptr<tk::FormPeer> CreateForm(tk::TForm& form) override;
+  void RunEventLoop() override;
+  void QuitEventLoop() override { quitRequested = true; }
+  void ShowMessageBox(const tk::TForm* owner, const std::string& caption,
+                      const std::string& text) override;
+  tk::ErrorChoice ShowErrorBox(const std::string& caption, const std::string& text) override;
+
+ private:
+  std::map<const tk::TControl*, NativeControl> controls_;
+  std::map<const tk::TForm*, NativeWindow> windows_;
+};
+
+// The layout files of the program, as its resources "TFORM1" and "TFORM2".
+std::map<std::string, std::string> ProgramLayouts();
+
+}  // namespace tk_test

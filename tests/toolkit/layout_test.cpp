@@ -1,0 +1,213 @@
+// The layout loader: the program's two layouts as the windows must be built,
+// and every fault of a layout reported with its source and line.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/toolkit/fixtures.h"
+#include "toolkit/application.h"
+#include "toolkit/exceptions.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace tk_test {
+namespace {
+
+using tk::Application;
+using tk::TRect;
+
+// A control as created, in creation (and stacking) order.
+struct Placed {
+  std::string name;
+  std::string className;
+  TRect bounds;
+
+  bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& placed, std::ostream* out) {
+  const TRect& r = placed.bounds;
+  *out << placed.name << ": " << placed.className << " {" << r.Left << ", " << r.Top << ", "
+       << r.Width << ", " << r.Height << "}";
+}
+
+std::vector<Placed> PlacedControls(const tk::TForm& form) {
+  std::vector<Placed> placed;
+  for (const auto& control : form.Controls()) {
+    placed.push_back({control->Name(), control->ClassName(), control->Bounds()});
+  }
+  return placed;
+}
+
+using ProgramLayoutTest = CalculatorTest;
+
+TEST_F(ProgramLayoutTest, CalculatorControlsInOrderAtTheirPlaces) {
+  EXPECT_EQ(Form1->Caption(), "Pyrolune");
+  EXPECT_EQ(Form1->Bounds(), (TRect{311, 208, 345, 203}));
+  EXPECT_EQ(Form1->BorderStyle(), tk::TBorderStyle::bsDialog);
+  const std::vector<Placed> expected = {
+      {"Label1", "TLabel", {8, 24, 96, 15}},
+      {"Edit1", "TEdit", {213, 23, 64, 23}},
+      {"Label2", "TLabel", {8, 102, 73, 15}},
+      {"lblTemperature", "TLabel", {162, 96, 101, 21}},
+      {"Button1", "TButton", {184, 159, 64, 25}},
+      {"lblDegrees", "TLabel", {269, 102, 45, 15}},
+      {"CheckBox1", "TCheckBox", {8, 162, 80, 19}},
+      {"RadioGroup1", "TRadioGroup", {95, 48, 104, 105}},
+      {"Button2", "TButton", {100, 159, 75, 25}},
+      // Its frame runs off the top of the window.
+      {"RadioGroup2", "TRadioGroup", {95, -16, 104, 80}},
+      {"Panel1", "TPanel", {8, 64, 321, 2}},
+      {"Label3", "TLabel", {232, 188, 102, 12}},
+  };
+  EXPECT_EQ(PlacedControls(*Form1), expected);
+}
+
+TEST_F(ProgramLayoutTest, CalculatorSettingsThatShowOnScreen) {
+  EXPECT_EQ(Form1->lblTemperature->Font(), (tk::TFont{-19, true, tk::TColor::clBlue}));
+  EXPECT_EQ(Form1->lblTemperature->Alignment(), tk::TAlignment::taRightJustify);
+  EXPECT_FALSE(Form1->lblTemperature->AutoSize());
+  EXPECT_EQ(Form1->Label3->Font().Height, -9);
+  EXPECT_EQ(Form1->Edit1->Alignment(), tk::TAlignment::taRightJustify);
+  EXPECT_EQ(Form1->CheckBox1->Alignment(), tk::TAlignment::taLeftJustify);
+  EXPECT_EQ(Form1->RadioGroup1->Items(),
+            (std::vector<std::string>{"Kelvin", "Celsius", "Farenheight"}));
+  EXPECT_EQ(Form1->RadioGroup2->Items(), (std::vector<std::string>{"Angstroms", "Nanometers"}));
+  EXPECT_EQ(Form1->RadioGroup1->ClientBounds().Width, 100);
+  EXPECT_EQ(Form1->RadioGroup1->ClientBounds().Height, 85);
+  EXPECT_EQ(Form1->RadioGroup2->ClientBounds().Height, 60);
+  EXPECT_EQ(Form1->Panel1->BevelOuter(), tk::TBevelCut::bvRaised);
+}
+
+TEST_F(ProgramLayoutTest, FormulaeControlsInOrderAtTheirPlaces) {
+  EXPECT_EQ(Form2->Caption(), "Formulae");
+  EXPECT_EQ(Form2->Bounds(), (TRect{652, 224, 419, 275}));
+  EXPECT_EQ(Form2->BorderStyle(), tk::TBorderStyle::bsSingle);
+  const std::vector<Placed> expected = {
+      {"Label1", "TLabel", {16, 16, 209, 15}},  {"Memo1", "TMemo", {16, 40, 384, 58}},
+      {"Label2", "TLabel", {16, 144, 186, 15}}, {"Memo2", "TMemo", {16, 168, 384, 24}},
+      {"Label3", "TLabel", {16, 208, 216, 15}}, {"Memo3", "TMemo", {16, 233, 384, 26}},
+      {"Memo4", "TMemo", {16, 104, 384, 26}},
+  };
+  EXPECT_EQ(PlacedControls(*Form2), expected);
+}
+
+TEST_F(ProgramLayoutTest, FormulaeTextsToTheSpace) {
+  EXPECT_EQ(Form2->Memo1->Text(), std::string(60, ' ') + "28,980,000\n" +
+                                      "Temperature (in Kelvin) = " + std::string(33, '-') + "\n" +
+                                      std::string(45, ' ') + "Peak wavelength (in Angstroms)");
+  EXPECT_EQ(Form2->Memo2->Text(), "Temperature (in Celsius) = Temperature (in Kelvin)  - 273.15");
+  EXPECT_EQ(Form2->Memo3->Text(),
+            "Temperature (in Farenheight) = Temperature (in Kelvin)  x  9/5 - 459.67");
+  EXPECT_EQ(Form2->Memo4->Text(), "1 Nanometer = 10 Angstroms");
+  EXPECT_TRUE(Form2->Memo1->ReadOnly() && Form2->Memo2->ReadOnly() && Form2->Memo3->ReadOnly());
+  EXPECT_FALSE(Form2->Memo4->ReadOnly());
+}
+
+// One column of items sharing the client height, with no gap or overlap.
+TEST_F(ProgramLayoutTest, RadioItemsTileTheClientArea) {
+  for (const tk::TRadioGroup* group : {Form1->RadioGroup1, Form1->RadioGroup2}) {
+    SCOPED_TRACE(group->Name());
+    const TRect client = group->ClientBounds();
+    EXPECT_LE(client.Left + client.Width, group->Bounds().Width);
+    EXPECT_LE(client.Top + client.Height, group->Bounds().Height);
+    int nextTop = 0;
+    for (int item = 0; item < static_cast<int>(group->Items().size()); ++item) {
+      const TRect bounds = group->ItemBounds(item);
+      EXPECT_EQ(bounds.Top, nextTop) << "item " << item;
+      EXPECT_GT(bounds.Height, 0) << "item " << item;
+      EXPECT_GE(bounds.Left, 0) << "item " << item;
+      EXPECT_LE(bounds.Left + bounds.Width, client.Width) << "item " << item;
+      nextTop = bounds.Top + bounds.Height;
+    }
+    EXPECT_EQ(nextTop, client.Height);
+  }
+}
+
+using LayoutFaultTest = ToolkitTest;
+
+TEST_F(LayoutFaultTest, MissingResourceFailsTheWindowsConstruction) {
+  backend_.resources.erase("TFORM1");
+  try {
+    Application.CreateForm(Form1);
+    FAIL() << "no failure";
+  } catch (const tk::EResNotFound& e) {
+    EXPECT_STREQ(e.what(),
+                 "Form resource TForm1 not found. For resourceless forms CreateNew constructor "
+                 "must be used. See the global variable RequireDerivedFormResource.");
+  }
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_TRUE(Application.Forms().empty());
+  EXPECT_EQ(backend_.windowsCreated, 0);
+}
+
+TEST_F(LayoutFaultTest, EachFaultNamesSourceLineAndWhatWasExpected) {
+  struct Row {
+    const char* fault;
+    const char* layout;
+    int line;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"unknown window property", "Form1: TForm1 {\n  Caption = \"P\"\n  Colour = clBlue\n}\n", 3,
+       "TForm1 has no property Colour"},
+      {"unknown control property",
+       "Form1: TForm1 {\n  Button1: TButton {\n    Text = \"C\"\n  }\n}\n", 3,
+       "TButton has no property Text"},
+      {"unknown class", "Form1: TForm1 {\n  Edit1: TEditBox {\n  }\n}\n", 2,
+       "expected a control class, found TEditBox"},
+      {"unknown handler", "Form1: TForm1 {\n  Edit1: TEdit {\n    OnExit = Edit1Leave\n  }\n}\n", 3,
+       "TForm1 publishes no handler Edit1Leave"},
+      {"event the control lacks",
+       "Form1: TForm1 {\n  Label1: TLabel {\n    OnClick = Button1Click\n  }\n}\n", 3,
+       "TLabel has no event OnClick"},
+      {"unclosed brace", "Form1: TForm1 {\n  Edit1: TEdit {\n    Text = \"0\"\n  }", 4,
+       "expected '}' to close Form1 (opened on line 1)"},
+      {"unclosed brace before a final line break",
+       "Form1: TForm1 {\n  Edit1: TEdit {\n    Text = \"0\"\n  }\n", 4,
+       "expected '}' to close Form1 (opened on line 1)"},
+      {"one name for two controls",
+       "Form1: TForm1 {\n  Edit1: TEdit {\n  }\n  Edit1: TEdit {\n  }\n}\n", 4,
+       "expected a new name, found Edit1 again"},
+      {"unclosed string", "Form1: TForm1 {\n  Caption = \"Pyrolune\n}\n", 2,
+       "expected '\"' to close the string"},
+      {"unknown escape", "Form1: TForm1 {\n\n  Caption = \"a\\tb\"\n}\n", 3, "after '\\'"},
+      {"text for a number", "Form1: TForm1 {\n  Left = \"311\"\n}\n", 2, "Left must be a number"},
+      {"name for a flag", "Form1: TForm1 {\n  Label1: TLabel {\n    AutoSize = Yes\n  }\n}\n", 3,
+       "AutoSize must be True or False"},
+      {"two values on a line", "Form1: TForm1 {\n  Left = 311 208\n}\n", 2,
+       "expected the end of the line after the value"},
+      {"control of another class than its field", "Form1: TForm1 {\n  Edit1: TMemo {\n  }\n}\n", 2,
+       "expected Edit1 to be of its field's class, found TMemo"},
+      {"layout of another window", "Form2: TForm2 {\n}\n", 1,
+       "expected a layout of TForm1, found TForm2"},
+      {"control inside a control",
+       "Form1: TForm1 {\n  Panel1: TPanel {\n    Button1: TButton {\n    }\n  }\n}\n", 3,
+       "expected no children inside TPanel"},
+      {"text after the window", "Form1: TForm1 {\n}\nForm2: TForm2 {\n}\n", 3,
+       "expected end of file"},
+      {"control left out", "Form1: TForm1 {\n  Edit1: TEdit {\n  }\n}\n", 1,
+       "expected a control Button1 in Form1"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fault);
+    backend_.resources["TFORM1"] = row.layout;
+    try {
+      Application.CreateForm(Form1);
+      ADD_FAILURE() << "no failure";
+    } catch (const tk::ELayoutError& e) {
+      const std::string message = e.what();
+      const std::string where = "TFORM1:" + std::to_string(row.line) + ": ";
+      EXPECT_EQ(message.substr(0, where.size()), where) << message;
+      EXPECT_NE(message.find(row.message), std::string::npos) << message;
+    }
+    EXPECT_EQ(Form1, nullptr);
+  }
+  EXPECT_EQ(backend_.windowsCreated, 0);
+}
+
+}  // namespace
+}  // namespace tk_test

@@ -1,0 +1,163 @@
+// The two windows as windows: start-up, the formulae window, closing, the
+// stay-on-top switch and the modal message box.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/toolkit/fixtures.h"
+#include "toolkit/application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace tk_test {
+namespace {
+
+using tk::Application;
+
+using WindowsTest = CalculatorTest;
+
+TEST_F(WindowsTest, StartUpShowsOnlyTheCalculator) {
+  EXPECT_EQ(Application.MainForm(), Form1);
+  EXPECT_EQ(backend_.windowsCreated, 2);
+  EXPECT_TRUE(backend_.Window(*Form1).visible);
+  EXPECT_FALSE(backend_.Window(*Form2).visible);
+  EXPECT_FALSE(backend_.Control(*Form1->CheckBox1).checked);
+  EXPECT_FALSE(backend_.Window(*Form1).stayOnTop);
+}
+
+TEST_F(WindowsTest, FormulaeButtonShowsTheOneFormulaeWindow) {
+  user_.Click(*Form1->Button2);
+  user_.Click(*Form1->Button2);
+  EXPECT_EQ(backend_.windowsCreated, 2);
+  EXPECT_TRUE(backend_.Window(*Form2).visible);
+  EXPECT_EQ(backend_.Window(*Form2).timesShown, 2);
+  EXPECT_EQ(backend_.activeWindow, Form2);
+  // Not modal: the calculator stays usable.
+  EXPECT_TRUE(backend_.Window(*Form1).enabled);
+}
+
+TEST_F(WindowsTest, ClosingTheFormulaeWindowHidesItWithItsEdits) {
+  user_.Click(*Form1->Button2);
+  user_.Type(*Form2->Memo4, "1 nm = 10 A, noted");
+  user_.Close(*Form2);
+  EXPECT_FALSE(backend_.Window(*Form2).visible);
+  EXPECT_FALSE(backend_.quitRequested);
+  user_.Click(*Form1->Button2);
+  EXPECT_TRUE(backend_.Window(*Form2).visible);
+  EXPECT_EQ(backend_.Control(*Form2->Memo4).text, "1 nm = 10 A, noted");
+  EXPECT_EQ(Form2->Memo4->Text(), "1 nm = 10 A, noted");
+}
+
+// Closing is no reason to leave the entry: the negative entry shows nothing.
+TEST_F(WindowsTest, ClosingTheCalculatorEndsTheEventLoopAndBothWindows) {
+  bool ranAfterClose = false;
+  backend_.pendingEvents = {
+      [this] { user_.Click(*Form1->Button2); },
+      [this] { user_.Type(*Form1->Edit1, "-5"); },
+      [this] { user_.Close(*Form2); },
+      [this] { user_.Close(*Form1); },
+      [&ranAfterClose] { ranAfterClose = true; },
+  };
+  Application.Run();
+  EXPECT_TRUE(backend_.quitRequested);
+  EXPECT_FALSE(ranAfterClose);
+  EXPECT_TRUE(backend_.messageBoxes.empty());
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(Form2, nullptr);
+}
+
+TEST_F(WindowsTest, StayOnTopFollowsTheUsersChangesOnly) {
+  struct Row {
+    const char* step;
+    std::function<void(SimulatedUser&)> act;
+    bool checked;
+    bool onTop;
+    std::vector<std::string> pushed;
+  };
+  const Row rows[] = {
+      {"click",
+       [](SimulatedUser& user) { user.Click(*Form1->CheckBox1); },
+       true,
+       true,
+       {"Form1 on top"}},
+      {"click again",
+       [](SimulatedUser& user) { user.Click(*Form1->CheckBox1); },
+       false,
+       false,
+       {"Form1 not on top"}},
+      {"Space",
+       [](SimulatedUser& user) { user.Press(tk::Key::Space); },
+       true,
+       true,
+       {"Form1 on top"}},
+      {"press and slide off",
+       [](SimulatedUser& user) { user.PressAndSlideOff(*Form1->CheckBox1); },
+       true,
+       true,
+       {}},
+      {"the program clears it",
+       [](SimulatedUser&) { Form1->CheckBox1->SetChecked(false); },
+       false,
+       true,
+       {}},
+      // The window already has the style the handler sets.
+      {"click", [](SimulatedUser& user) { user.Click(*Form1->CheckBox1); }, true, true, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.step);
+    backend_.log.clear();
+    row.act(user_);
+    EXPECT_EQ(backend_.Control(*Form1->CheckBox1).checked, row.checked);
+    EXPECT_EQ(backend_.Window(*Form1).stayOnTop, row.onTop);
+    EXPECT_EQ(backend_.log, row.pushed);
+    EXPECT_FALSE(backend_.Window(*Form2).stayOnTop);
+  }
+}
+
+TEST_F(WindowsTest, MessageBoxDisablesTheShownWindowsUntilDismissed) {
+  struct Row {
+    const char* name;
+    bool formulaeShown;
+    std::vector<std::string> log;
+  };
+  const Row rows[] = {
+      {"calculator alone",
+       false,
+       {"Form1 disabled", "message box", "Form1 enabled", "Form1 activated"}},
+      {"formulae window shown too",
+       true,
+       {"Form1 disabled", "Form2 disabled", "message box", "Form2 enabled", "Form1 enabled",
+        "Form1 activated"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.formulaeShown) {
+      user_.Click(*Form1->Button2);
+    }
+    user_.Type(*Form1->Edit1, "-5");
+    backend_.log.clear();
+    user_.Tab();
+    EXPECT_EQ(backend_.log, row.log);
+    ASSERT_FALSE(backend_.messageBoxes.empty());
+    EXPECT_EQ(backend_.messageBoxes.back().caption, "pyrolune");
+  }
+}
+
+// A group's handler runs with the new item already selected on screen, so a
+// message it brings up stands beside the new selection.
+TEST_F(WindowsTest, MessageFromANewScaleShowsBesideTheNewSelection) {
+  user_.Type(*Form1->Edit1, "-5");
+  user_.Tab();
+  std::vector<int> shownWhileMessage;
+  backend_.whileMessageShown = [&](const Box&) {
+    shownWhileMessage.push_back(backend_.Control(*Form1->RadioGroup1).itemIndex);
+  };
+  user_.Click(*Form1->RadioGroup1, kFahrenheit);
+  EXPECT_EQ(shownWhileMessage, std::vector<int>{kFahrenheit});
+}
+
+}  // namespace
+}  // namespace tk_test

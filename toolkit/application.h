@@ -1,0 +1,95 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/form.h"
+
+namespace tk {
+
+// Every form class must find its layout among the program's resources.
+extern bool RequireDerivedFormResource;
+
+// The program's file name without directory and last extension.
+std::string ApplicationTitleFromPath(std::string_view path);
+
+// The text of the error box for an exception's message.
+std::string ErrorBoxText(std::string_view message);
+
+// The exit code of every end that follows an error.
+inline constexpr int kExitAfterError = 217;
+
+// One per process: owns the back end, the forms and the event loop.
+class TApplication : public TComponent {
+ public:
+  void SetBackend(std::unique_ptr<Backend> backend);
+  Backend& Platform() { return *backend_; }
+
+  // Reads the regional settings and sets up the application's own windows.
+  void Initialize();
+  const std::string& Title() const { return title_; }
+
+  // Creates a form, setting `variable` before the form loads so that code run
+  // while it loads can use it; on failure `variable` is reset and the failure
+  // goes on. The first form becomes the main form.
+  template <class Form>
+  void CreateForm(Form*& variable) {
+    auto form = std::make_unique<Form>();
+    variable = form.get();
+    AdoptForm(std::move(form), [&variable] { variable = nullptr; });
+  }
+
+  TForm* MainForm() const { return mainForm_; }
+  const std::vector<TForm*>& Forms() const { return formOrder_; }
+
+  // Shows the main form and handles events until Terminate; then destroys
+  // every form.
+  void Run();
+  void Terminate();
+
+  // Runs `handler`, reporting what escapes it in the error box.
+  void Guarded(const std::function<void()>& handler);
+  void HandleException(std::exception_ptr failure);
+
+  // The modal message box: the other windows are disabled meanwhile, and
+  // activation and focus come back to where they were.
+  void ShowMessage(const std::string& text);
+
+  // The form whose window is, or was last, the active one.
+  TForm* ActiveForm() const { return activeForm_; }
+  void SetActiveForm(TForm* form) { activeForm_ = form; }
+  void ReadRegionalSettings();
+
+  // Destroys the forms and the back end; for tests and the end of Run.
+  void Shutdown();
+
+ private:
+  struct OwnedForm {
+    std::unique_ptr<TForm> form;
+    std::function<void()> resetVariable;
+  };
+  void AdoptForm(std::unique_ptr<TForm> form, std::function<void()> resetVariable);
+  void DestroyForms();
+  ErrorChoice ShowErrorBoxOutsideTopmostBand(const std::string& text);
+  void RestoreFocus(TForm* form);
+
+  std::unique_ptr<Backend> backend_;
+  std::string title_;
+  std::vector<OwnedForm> forms_;
+  std::vector<TForm*> formOrder_;
+  TForm* mainForm_ = nullptr;
+  TForm* activeForm_ = nullptr;
+  bool showingError_ = false;
+};
+
+extern TApplication Application;
+
+// The message box of the running application.
+void ShowMessage(const std::string& text);
+
+}  // namespace tk

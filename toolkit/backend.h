@@ -1,0 +1,85 @@
+#pragma once
+
+// The seam between the toolkit core and a platform back end.
+//
+// Downwards, the core drives a back end through Backend, FormPeer and
+// ControlPeer: create native windows, mirror state the core already holds,
+// run the event loop and the modal boxes. Upwards, a back end reports what the
+// user did through the functions of input.h and nothing else: it never calls
+// a handler, never decides what a click or a key means, and never moves the
+// focus on its own between controls. Every event guarantee therefore lives
+// once, in the core.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tk {
+
+class TControl;
+class TForm;
+
+// One per control. Everything static (kind, geometry, font, items, flags) is
+// read from the control when the back end creates the peer.
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+  // Caption, entry text, or memo lines joined by "\n".
+  virtual void SetText(const std::string& utf8) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  // Gives the keyboard focus to the control (to `item` of a radio group).
+  virtual void Focus(int item) = 0;
+  // Check boxes only.
+  virtual void SetChecked(bool checked) = 0;
+  // Radio groups only: the item shown selected, -1 for none.
+  virtual void SetItemIndex(int index) = 0;
+};
+
+// One per form: its native top-level window.
+class FormPeer {
+ public:
+  virtual ~FormPeer() = default;
+  virtual std::unique_ptr<ControlPeer> CreateControl(TControl& control) = 0;
+  // Shows the window (or keeps it shown), brings it to the front and makes
+  // it the foreground window.
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  // Above the windows of every program, or back among them; never moves,
+  // resizes, activates or re-creates the window.
+  virtual void SetStayOnTop(bool stayOnTop) = 0;
+  // Makes the window active again, as after a modal box.
+  virtual void Activate() = 0;
+};
+
+enum class ErrorChoice { Ok, Cancel };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Full path of the running program, for the application title.
+  virtual std::string ExecutablePath() = 0;
+  // The user's thousands separator as UTF-8: "" for none, "," when it cannot
+  // be read.
+  virtual std::string ThousandsSeparator() = 0;
+  // Creates what belongs to the application as a whole (taskbar presence,
+  // icon) under this title.
+  virtual void Initialize(const std::string& title) = 0;
+  // A layout embedded in the program, by resource name; nullopt if missing.
+  virtual std::optional<std::string> LoadResource(const std::string& name) = 0;
+  virtual std::unique_ptr<FormPeer> CreateForm(TForm& form) = 0;
+  // Handles events until QuitEventLoop is called.
+  virtual void RunEventLoop() = 0;
+  virtual void QuitEventLoop() = 0;
+  // Modal box with one "&OK" button; returns once it is dismissed. `owner`
+  // may be null.
+  virtual void ShowMessageBox(const TForm* owner, const std::string& caption,
+                              const std::string& text) = 0;
+  // Modal error box with an error icon and the buttons OK and Cancel.
+  virtual ErrorChoice ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+};
+
+// Each back end library defines this; the program links exactly one.
+std::unique_ptr<Backend> CreatePlatformBackend(int& argc, char** argv);
+
+}  // namespace tk

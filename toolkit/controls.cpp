@@ -1,0 +1,348 @@
+#include "toolkit/controls.h"
+
+#include <algorithm>
+
+#include "toolkit/backend.h"
+#include "toolkit/form.h"
+
+namespace tk {
+namespace {
+
+TAlignment AlignmentNamed(const LayoutProperty& property) {
+  const std::string& name = IdentifierOf(property);
+  if (name == "taLeftJustify") {
+    return TAlignment::taLeftJustify;
+  }
+  if (name == "taRightJustify") {
+    return TAlignment::taRightJustify;
+  }
+  if (name == "taCenter") {
+    return TAlignment::taCenter;
+  }
+  throw LayoutProblem{property.line, "Alignment must be taLeftJustify, taRightJustify or taCenter"};
+}
+
+TColor ColorNamed(const LayoutProperty& property) {
+  const std::string& name = IdentifierOf(property);
+  if (name == "clBlue") {
+    return TColor::clBlue;
+  }
+  if (name == "clBlack") {
+    return TColor::clBlack;
+  }
+  if (name == "clDefault") {
+    return TColor::clDefault;
+  }
+  throw LayoutProblem{property.line, "Font.Color must be clBlue, clBlack or clDefault"};
+}
+
+bool BoldNamed(const LayoutProperty& property) {
+  const std::vector<std::string> styles = IdentifierListOf(property);
+  if (std::any_of(styles.begin(), styles.end(), [](const auto& s) { return s != "fsBold"; })) {
+    throw LayoutProblem{property.line, "Font.Style may only hold fsBold"};
+  }
+  return !styles.empty();
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += (i == 0 ? "" : "\n") + lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+TControl::~TControl() = default;
+
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  if (peer_) {
+    peer_->SetVisible(visible);
+  }
+}
+
+void TControl::AttachPeer(std::unique_ptr<ControlPeer> peer) {
+  peer_ = std::move(peer);
+}
+
+void TControl::DetachPeer() {
+  peer_.reset();
+}
+
+void TControl::SetTextValue(std::string text) {
+  text_ = std::move(text);
+  if (peer_) {
+    peer_->SetText(text_);
+  }
+}
+
+void TControl::ApplyProperty(const LayoutProperty& property) {
+  const std::string& name = property.name;
+  if (name == "Left") {
+    bounds_.Left = IntegerOf(property);
+  } else if (name == "Top") {
+    bounds_.Top = IntegerOf(property);
+  } else if (name == "Width") {
+    bounds_.Width = IntegerOf(property);
+  } else if (name == "Height") {
+    bounds_.Height = IntegerOf(property);
+  } else if (name == "Visible") {
+    visible_ = BooleanOf(property);
+  } else if (name == "AccessibleName") {
+    accessibleName_ = StringOf(property);
+  } else if (name == "Font.Height") {
+    font_.Height = IntegerOf(property);
+  } else if (name == "Font.Style") {
+    font_.Bold = BoldNamed(property);
+  } else if (name == "Font.Color") {
+    font_.Color = ColorNamed(property);
+  } else if (name == "Alignment" && Kind() != ControlKind::Button) {
+    alignment_ = AlignmentNamed(property);
+  } else {
+    ThrowUnknownProperty(property, ClassName());
+  }
+}
+
+void TControl::BindEvent(const LayoutProperty& property, TNotifyEvent) {
+  throw LayoutProblem{property.line, std::string(ClassName()) + " has no event " + property.name};
+}
+
+void TWinControl::Click(int) {}
+
+void TWinControl::TextEdited(std::string text) {
+  StoreTextValue(std::move(text));
+}
+
+void TWinControl::ApplyProperty(const LayoutProperty& property) {
+  if (property.name == "TabOrder") {
+    tabOrder_ = IntegerOf(property);
+  } else if (property.name == "TabStop") {
+    tabStop_ = BooleanOf(property);
+  } else {
+    TControl::ApplyProperty(property);
+  }
+}
+
+void TWinControl::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {
+  if (property.name == "OnExit") {
+    OnExit = std::move(handler);
+  } else {
+    TControl::BindEvent(property, std::move(handler));
+  }
+}
+
+void TLabel::ApplyProperty(const LayoutProperty& property) {
+  if (property.name == "Caption") {
+    SetCaption(StringOf(property));
+  } else if (property.name == "AutoSize") {
+    autoSize_ = BooleanOf(property);
+  } else {
+    TControl::ApplyProperty(property);
+  }
+}
+
+void TEdit::ApplyProperty(const LayoutProperty& property) {
+  if (property.name == "Text") {
+    SetText(StringOf(property));
+  } else if (property.name == "AutoSelect") {
+    autoSelect_ = BooleanOf(property);
+  } else if (property.name == "MaxLength") {
+    maxLength_ = IntegerOf(property);
+  } else {
+    TWinControl::ApplyProperty(property);
+  }
+}
+
+void TButton::Click(int) {
+  if (OnClick) {
+    OnClick(this);
+  }
+}
+
+void TButton::ApplyProperty(const LayoutProperty& property) {
+  if (property.name == "Caption") {
+    SetTextValue(StringOf(property));
+  } else {
+    TWinControl::ApplyProperty(property);
+  }
+}
+
+void TButton::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {
+  if (property.name == "OnClick") {
+    OnClick = std::move(handler);
+  } else {
+    TWinControl::BindEvent(property, std::move(handler));
+  }
+}
+
+void TCheckBox::SetChecked(bool checked) {
+  checked_ = checked;
+  if (Peer()) {
+    Peer()->SetChecked(checked);
+  }
+}
+
+void TCheckBox::Click(int) {
+  SetChecked(!checked_);
+  if (OnChange) {
+    OnChange(this);
+  }
+}
+
+void TCheckBox::ApplyProperty(const LayoutProperty& property) {
+  if (property.name == "Caption") {
+    SetTextValue(StringOf(property));
+  } else if (property.name == "Checked") {
+    checked_ = BooleanOf(property);
+  } else {
+    TWinControl::ApplyProperty(property);
+  }
+}
+
+void TCheckBox::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {
+  if (property.name == "OnChange") {
+    OnChange = std::move(handler);
+  } else {
+    TWinControl::BindEvent(property, std::move(handler));
+  }
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index == itemIndex_ || index < -1 || index >= static_cast<int>(items_.size())) {
+    return;
+  }
+  Select(index);
+  Report();
+}
+
+void TRadioGroup::StepSelection(int step) {
+  const int count = static_cast<int>(items_.size());
+  if (count == 0) {
+    return;
+  }
+  const int from = Form() && Form()->FocusedControl() == this ? Form()->FocusedItem() : itemIndex_;
+  const int to = ((std::max(from, 0) + step) % count + count) % count;
+  const bool changes = to != itemIndex_;
+  if (changes) {
+    Select(to);
+  }
+  if (Form()) {
+    Form()->FocusControl(*this, to);
+  }
+  if (changes) {
+    Report();
+  }
+}
+
+void TRadioGroup::Click(int item) {
+  SetItemIndex(item);
+}
+
+int TRadioGroup::FocusItem() const {
+  return itemIndex_ >= 0 ? itemIndex_ : (items_.empty() ? -1 : 0);
+}
+
+void TRadioGroup::Select(int index) {
+  itemIndex_ = index;
+  if (Peer()) {
+    Peer()->SetItemIndex(index);
+  }
+}
+
+void TRadioGroup::Report() {
+  if (OnClick) {
+    OnClick(this);
+  }
+}
+
+TRect TRadioGroup::ClientBounds() const {
+  // The frame is two pixels wide, with room for a caption line at the top.
+  constexpr int kFrame = 2;
+  return {kFrame, Bounds().Height - clientHeight_ - kFrame, clientWidth_, clientHeight_};
+}
+
+TRect TRadioGroup::ItemBounds(int item) const {
+  // One column filling the client area, items sharing its height evenly.
+  constexpr int kLeftRightSpacing = 6;
+  const int count = std::max(static_cast<int>(items_.size()), 1);
+  const int top = item * clientHeight_ / count;
+  const int bottom = (item + 1) * clientHeight_ / count;
+  return {kLeftRightSpacing, top, clientWidth_ - 2 * kLeftRightSpacing, bottom - top};
+}
+
+void TRadioGroup::ApplyProperty(const LayoutProperty& property) {
+  const std::string& name = property.name;
+  if (name == "Caption") {
+    SetTextValue(StringOf(property));
+  } else if (name == "Items") {
+    items_ = StringListOf(property);
+  } else if (name == "ItemIndex") {
+    itemIndex_ = IntegerOf(property);
+  } else if (name == "ClientWidth") {
+    clientWidth_ = IntegerOf(property);
+  } else if (name == "ClientHeight") {
+    clientHeight_ = IntegerOf(property);
+  } else {
+    TWinControl::ApplyProperty(property);
+  }
+}
+
+void TRadioGroup::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {
+  if (property.name == "OnClick") {
+    OnClick = std::move(handler);
+  } else {
+    TWinControl::BindEvent(property, std::move(handler));
+  }
+}
+
+void TPanel::ApplyProperty(const LayoutProperty& property) {
+  if (property.name == "Caption") {
+    SetTextValue(StringOf(property));
+  } else if (property.name == "BevelOuter") {
+    const std::string& cut = IdentifierOf(property);
+    if (cut != "bvNone" && cut != "bvLowered" && cut != "bvRaised") {
+      throw LayoutProblem{property.line, "BevelOuter must be bvNone, bvLowered or bvRaised"};
+    }
+    bevelOuter_ = cut == "bvNone"      ? TBevelCut::bvNone
+                  : cut == "bvLowered" ? TBevelCut::bvLowered
+                                       : TBevelCut::bvRaised;
+  } else if (property.name == "BevelWidth") {
+    bevelWidth_ = IntegerOf(property);
+  } else {
+    TWinControl::ApplyProperty(property);
+  }
+}
+
+void TMemo::ApplyProperty(const LayoutProperty& property) {
+  if (property.name == "Lines") {
+    SetTextValue(JoinLines(StringListOf(property)));
+  } else if (property.name == "ReadOnly") {
+    readOnly_ = BooleanOf(property);
+  } else if (property.name == "WordWrap") {
+    wordWrap_ = BooleanOf(property);
+  } else {
+    TWinControl::ApplyProperty(property);
+  }
+}
+
+std::unique_ptr<TControl> CreateControlOfClass(std::string_view className) {
+  if (className == "TLabel")
+    return std::make_unique<TLabel>();
+  if (className == "TEdit")
+    return std::make_unique<TEdit>();
+  if (className == "TButton")
+    return std::make_unique<TButton>();
+  if (className == "TCheckBox")
+    return std::make_unique<TCheckBox>();
+  if (className == "TRadioGroup")
+    return std::make_unique<TRadioGroup>();
+  if (className == "TPanel")
+    return std::make_unique<TPanel>();
+  if (className == "TMemo")
+    return std::make_unique<TMemo>();
+  return nullptr;
+}
+
+}  // namespace tk

@@ -1,0 +1,264 @@
+#include "toolkit/form.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "toolkit/application.h"
+#include "toolkit/backend.h"
+#include "toolkit/exceptions.h"
+
+namespace tk {
+namespace {
+
+std::string ResourceNameOf(const std::string& className) {
+  std::string name = className;
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return name;
+}
+
+bool IsEvent(const LayoutProperty& property) {
+  return property.name.starts_with("On");
+}
+
+TBorderStyle BorderStyleNamed(const LayoutProperty& property) {
+  const std::string& name = IdentifierOf(property);
+  if (name == "bsDialog") {
+    return TBorderStyle::bsDialog;
+  }
+  if (name != "bsSingle") {
+    throw LayoutProblem{property.line, "BorderStyle must be bsDialog or bsSingle"};
+  }
+  return TBorderStyle::bsSingle;
+}
+
+void RequireSystemMenuOnly(const LayoutProperty& property) {
+  if (IdentifierListOf(property) != std::vector<std::string>{"biSystemMenu"}) {
+    throw LayoutProblem{property.line, "BorderIcons must be [biSystemMenu]"};
+  }
+}
+
+}  // namespace
+
+TForm::TForm(std::string className) : className_(std::move(className)) {}
+
+TForm::~TForm() {
+  DestroyPeers();
+}
+
+void TForm::Show() {
+  visible_ = true;
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    const std::vector<TWinControl*> stops = TabStops();
+    if (!focused_ && !stops.empty()) {
+      focused_ = stops.front();
+      focusedItem_ = focused_->FocusItem();
+    }
+  }
+  peer_->Show();
+  if (focused_ && focused_->Peer()) {
+    focused_->Peer()->Focus(focusedItem_);
+  }
+}
+
+void TForm::Hide() {
+  visible_ = false;
+  peer_->Hide();
+}
+
+void TForm::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  peer_->SetEnabled(enabled);
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+  if (style == formStyle_) {
+    return;
+  }
+  formStyle_ = style;
+  peer_->SetStayOnTop(style == TFormStyle::fsSystemStayOnTop);
+}
+
+void TForm::FocusControl(TWinControl& control, int item) {
+  if (control.Peer()) {
+    control.Peer()->Focus(item);
+  }
+  TakeFocus(control, item);
+}
+
+void TForm::NoteFocus(TWinControl& control, int item) {
+  TakeFocus(control, item);
+}
+
+void TForm::TakeFocus(TWinControl& control, int item) {
+  focusedItem_ = item;
+  if (focused_ == &control) {
+    return;
+  }
+  TWinControl* left = focused_;
+  focused_ = &control;
+  if (left && left->OnExit) {
+    left->OnExit(left);
+  }
+}
+
+void TForm::NotePress(TWinControl* control, int item) {
+  pressed_ = control;
+  pressedItem_ = item;
+}
+
+bool TForm::WasPressed(const TWinControl& control, int item) const {
+  return pressed_ == &control && pressedItem_ == item;
+}
+
+std::vector<TWinControl*> TForm::TabStops() const {
+  std::vector<TWinControl*> stops;
+  for (const auto& control : controls_) {
+    auto* windowed = dynamic_cast<TWinControl*>(control.get());
+    if (windowed && windowed->TabStop() && windowed->Visible()) {
+      stops.push_back(windowed);
+    }
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
+  return stops;
+}
+
+TWinControl* TForm::NextTabStop(bool backwards) const {
+  const std::vector<TWinControl*> stops = TabStops();
+  if (stops.empty()) {
+    return nullptr;
+  }
+  const auto count = static_cast<std::ptrdiff_t>(stops.size());
+  const auto at = std::find(stops.begin(), stops.end(), focused_) - stops.begin();
+  if (at == count) {
+    return backwards ? stops.back() : stops.front();
+  }
+  const std::ptrdiff_t next = (at + (backwards ? count - 1 : 1)) % count;
+  return stops[static_cast<std::size_t>(next)];
+}
+
+void TForm::Load(Backend& backend) {
+  const std::string resourceName = ResourceNameOf(className_);
+  const std::optional<std::string> layout = backend.LoadResource(resourceName);
+  if (layout) {
+    ApplyLayout(ParseLayout(*layout, resourceName), resourceName);
+  } else if (RequireDerivedFormResource) {
+    throw EResNotFound(className_);
+  }
+  CreatePeers(backend);
+  if (OnCreate) {
+    OnCreate(this);
+  }
+}
+
+void TForm::DestroyPeers() {
+  for (const auto& control : controls_) {
+    control->DetachPeer();
+  }
+  peer_.reset();
+}
+
+void TForm::ApplyLayout(const LayoutNode& node, const std::string& source) {
+  if (node.className != className_) {
+    throw ELayoutError(source, node.line,
+                       "expected a layout of " + className_ + ", found " + node.className);
+  }
+  SetName(node.name);
+  try {
+    for (const LayoutProperty& property : node.properties) {
+      ApplyFormProperty(property);
+    }
+  } catch (const LayoutProblem& problem) {
+    throw ELayoutError(source, problem.line, problem.problem);
+  }
+  for (const LayoutNode& child : node.children) {
+    AddControl(child, source);
+  }
+  // A field the layout leaves out would stay null for the handlers to trip on.
+  for (const auto& published : publishedControls_) {
+    const bool present = std::any_of(controls_.begin(), controls_.end(),
+                                     [&](const auto& c) { return c->Name() == published.first; });
+    if (!present) {
+      throw ELayoutError(source, node.line,
+                         "expected a control " + published.first + " in " + node.name);
+    }
+  }
+}
+
+void TForm::ApplyFormProperty(const LayoutProperty& property) {
+  const std::string& name = property.name;
+  if (name == "OnCreate") {
+    OnCreate = HandlerNamed(property);
+  } else if (name == "Caption") {
+    caption_ = StringOf(property);
+  } else if (name == "Left") {
+    bounds_.Left = IntegerOf(property);
+  } else if (name == "Top") {
+    bounds_.Top = IntegerOf(property);
+  } else if (name == "ClientWidth") {
+    bounds_.Width = IntegerOf(property);
+  } else if (name == "ClientHeight") {
+    bounds_.Height = IntegerOf(property);
+  } else if (name == "BorderStyle") {
+    borderStyle_ = BorderStyleNamed(property);
+  } else if (name == "BorderIcons") {
+    RequireSystemMenuOnly(property);
+  } else {
+    ThrowUnknownProperty(property, className_);
+  }
+}
+
+void TForm::AddControl(const LayoutNode& node, const std::string& source) {
+  std::unique_ptr<TControl> control = CreateControlOfClass(node.className);
+  if (!control) {
+    throw ELayoutError(source, node.line, "expected a control class, found " + node.className);
+  }
+  if (!node.children.empty()) {
+    throw ELayoutError(source, node.children.front().line,
+                       "expected no children inside " + node.className);
+  }
+  const auto sameName = [&](const auto& other) { return other->Name() == node.name; };
+  if (std::any_of(controls_.begin(), controls_.end(), sameName)) {
+    throw ELayoutError(source, node.line, "expected a new name, found " + node.name + " again");
+  }
+  control->SetName(node.name);
+  control->SetForm(this);
+  try {
+    for (const LayoutProperty& property : node.properties) {
+      if (IsEvent(property)) {
+        control->BindEvent(property, HandlerNamed(property));
+      } else {
+        control->ApplyProperty(property);
+      }
+    }
+  } catch (const LayoutProblem& problem) {
+    throw ELayoutError(source, problem.line, problem.problem);
+  }
+  const auto field = publishedControls_.find(node.name);
+  if (field != publishedControls_.end() && !field->second(control.get())) {
+    throw ELayoutError(
+        source, node.line,
+        "expected " + node.name + " to be of its field's class, found " + node.className);
+  }
+  controls_.push_back(std::move(control));
+}
+
+TNotifyEvent TForm::HandlerNamed(const LayoutProperty& property) const {
+  const std::string& name = IdentifierOf(property);
+  const auto handler = publishedHandlers_.find(name);
+  if (handler == publishedHandlers_.end()) {
+    throw LayoutProblem{property.line, className_ + " publishes no handler " + name};
+  }
+  return handler->second;
+}
+
+void TForm::CreatePeers(Backend& backend) {
+  peer_ = backend.CreateForm(*this);
+  for (const auto& control : controls_) {
+    control->AttachPeer(peer_->CreateControl(*control));
+  }
+}
+
+}  // namespace tk

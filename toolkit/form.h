@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/controls.h"
+#include "toolkit/layout.h"
+
+namespace tk {
+
+enum class TBorderStyle { bsSingle, bsDialog };
+enum class TFormStyle { fsNormal, fsSystemStayOnTop };
+
+// A top-level window built from its class's layout description. Derived
+// classes publish their control fields and handlers by name in their
+// constructor; the layout then fills the fields and binds the events.
+class TForm : public TComponent {
+ public:
+  ~TForm() override;
+
+  const std::string& ClassName() const { return className_; }
+  const std::string& Caption() const { return caption_; }
+  // Screen position and client size.
+  const TRect& Bounds() const { return bounds_; }
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  FormPeer* Peer() const { return peer_.get(); }
+
+  bool Visible() const { return visible_; }
+  // Shows the window, or brings it to the front if it is already shown.
+  void Show();
+  void Hide();
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style);
+
+  // The control that has, or last had, the keyboard focus in this window.
+  TWinControl* FocusedControl() const { return focused_; }
+  int FocusedItem() const { return focusedItem_; }
+  // Moves the focus here; the control that loses it runs its OnExit.
+  void FocusControl(TWinControl& control, int item);
+  // The back end found the focus here already; as above, without moving it.
+  void NoteFocus(TWinControl& control, int item);
+
+  // The control (and item) the primary mouse button went down on, until it
+  // comes up again.
+  void NotePress(TWinControl* control, int item);
+  bool WasPressed(const TWinControl& control, int item) const;
+  // The next (or previous) tab stop after the focused control, wrapping.
+  TWinControl* NextTabStop(bool backwards) const;
+
+  // Construction: read the layout, create the native window, run OnCreate.
+  void Load(Backend& backend);
+  // Native windows go before the objects that own them.
+  void DestroyPeers();
+
+  TNotifyEvent OnCreate;
+
+ protected:
+  explicit TForm(std::string className);
+
+  template <class Control>
+  void PublishControl(const std::string& name, Control*& field) {
+    publishedControls_[name] = [&field](TControl* control) {
+      field = dynamic_cast<Control*>(control);
+      return field != nullptr;
+    };
+  }
+
+  template <class Form>
+  void PublishHandler(const std::string& name, void (Form::*handler)(TObject*)) {
+    Form* self = static_cast<Form*>(this);
+    publishedHandlers_[name] = [self, handler](TObject* sender) { (self->*handler)(sender); };
+  }
+
+ private:
+  void ApplyLayout(const LayoutNode& node, const std::string& source);
+  void ApplyFormProperty(const LayoutProperty& property);
+  void AddControl(const LayoutNode& node, const std::string& source);
+  TNotifyEvent HandlerNamed(const LayoutProperty& property) const;
+  void CreatePeers(Backend& backend);
+  std::vector<TWinControl*> TabStops() const;
+  void TakeFocus(TWinControl& control, int item);
+
+  std::string className_;
+  std::string caption_;
+  TRect bounds_;
+  TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
+  TFormStyle formStyle_ = TFormStyle::fsNormal;
+  bool visible_ = false;
+  bool enabled_ = true;
+  bool shownBefore_ = false;
+  TWinControl* focused_ = nullptr;
+  int focusedItem_ = -1;
+  TWinControl* pressed_ = nullptr;
+  int pressedItem_ = -1;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::map<std::string, std::function<bool(TControl*)>> publishedControls_;
+  std::map<std::string, TNotifyEvent> publishedHandlers_;
+  std::unique_ptr<FormPeer> peer_;
+};
+
+}  // namespace tk

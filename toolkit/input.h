@@ -1,0 +1,45 @@
+#pragma once
+
+// What a back end reports upwards: facts about the user's input, as they
+// happen. The core decides what they mean (focus moves, exits, clicks,
+// selection changes) and runs the handlers, catching what escapes them.
+
+#include <string>
+
+namespace tk {
+
+class TForm;
+class TWinControl;
+
+enum class Key { Tab, Up, Down, Left, Right, Space, Enter };
+
+struct KeyModifiers {
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+};
+
+namespace input {
+
+// The native control (item `item` of a radio group, else -1) now has the
+// keyboard focus.
+void FocusEntered(TWinControl& control, int item = -1);
+// The primary mouse button went down on the control (on `item`).
+void MousePressed(TWinControl& control, int item = -1);
+// It came up; `over` says whether the pointer was still over the same control
+// and item.
+void MouseReleased(TWinControl& control, int item, bool over);
+// A key went down while the control had the focus. True when the core used
+// it; the back end must then drop it.
+bool KeyPressed(TWinControl& control, Key key, KeyModifiers modifiers);
+// The user changed the text of an entry or memo.
+void TextEdited(TWinControl& control, std::string utf8);
+// The form's window became the active window.
+void FormActivated(TForm& form);
+// The user asked to close the form's window (close box, Alt+F4, menu).
+void CloseRequested(TForm& form);
+// The system announced new regional settings.
+void RegionalSettingsChanged();
+
+}  // namespace input
+}  // namespace tk

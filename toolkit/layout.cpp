@@ -1,0 +1,290 @@
+#include "toolkit/layout.h"
+
+#include <cctype>
+
+#include "toolkit/exceptions.h"
+
+namespace tk {
+namespace {
+
+bool IsNameStart(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+}
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, const std::string& source) : text_(text), source_(source) {}
+
+  LayoutNode Document() {
+    SkipBlank();
+    LayoutNode root = Node();
+    SkipBlank();
+    if (!AtEnd()) {
+      Fail("end of file after the window's closing '}'");
+    }
+    return root;
+  }
+
+ private:
+  LayoutNode Node() {
+    LayoutNode node;
+    node.line = line_;
+    node.name = Name("a component name");
+    Expect(':');
+    node.className = Name("a class name after ':'");
+    Expect('{');
+    while (true) {
+      SkipBlank();
+      if (Peek() == '}') {
+        ++position_;
+        return node;
+      }
+      if (AtEnd()) {
+        Fail("'}' to close " + node.name + " (opened on line " + std::to_string(node.line) + ")");
+      }
+      Member(node);
+    }
+  }
+
+  void Member(LayoutNode& node) {
+    const int line = line_;
+    const std::size_t start = position_;
+    std::string name = Name("a property name or a child component");
+    SkipSpaces();
+    if (Peek() == ':') {
+      position_ = start;
+      node.children.push_back(Node());
+      return;
+    }
+    Expect('=');
+    node.properties.push_back({std::move(name), Value(), line});
+    ExpectLineEnd();
+  }
+
+  LayoutValue Value() {
+    SkipSpaces();
+    const char c = Peek();
+    if (c == '"') {
+      return {LayoutValue::Kind::String, 0, QuotedString(), {}};
+    }
+    if (c == '[') {
+      return List();
+    }
+    if (c == '-' || IsDigit(c)) {
+      return {LayoutValue::Kind::Integer, Integer(), {}, {}};
+    }
+    if (IsNameStart(c)) {
+      return {LayoutValue::Kind::Identifier, 0, Name("a value"), {}};
+    }
+    Fail("a value: a number, a \"string\", a name or a [list]");
+  }
+
+  LayoutValue List() {
+    LayoutValue list{LayoutValue::Kind::List, 0, {}, {}};
+    ++position_;
+    SkipBlank();
+    if (Peek() == ']') {
+      ++position_;
+      return list;
+    }
+    while (true) {
+      list.items.push_back(Value());
+      SkipBlank();
+      if (Peek() == ']') {
+        ++position_;
+        return list;
+      }
+      Expect(',');
+      SkipBlank();
+    }
+  }
+
+  long long Integer() {
+    const bool negative = Peek() == '-';
+    if (negative) {
+      ++position_;
+    }
+    if (!IsDigit(Peek())) {
+      Fail("digits");
+    }
+    long long value = 0;
+    while (IsDigit(Peek())) {
+      value = value * 10 + (text_[position_++] - '0');
+      if (value > 1'000'000'000) {
+        Fail("a number of at most 1000000000");
+      }
+    }
+    return negative ? -value : value;
+  }
+
+  std::string QuotedString() {
+    ++position_;
+    std::string text;
+    while (true) {
+      if (AtEnd() || Peek() == '\n') {
+        Fail("'\"' to close the string");
+      }
+      const char c = text_[position_++];
+      if (c == '"') {
+        return text;
+      }
+      text += c == '\\' ? Escaped() : c;
+    }
+  }
+
+  char Escaped() {
+    const char c = AtEnd() ? '\0' : text_[position_++];
+    switch (c) {
+      case '"':
+        return '"';
+      case '\\':
+        return '\\';
+      case 'n':
+        return '\n';
+      default:
+        Fail("one of \\\" \\\\ \\n after '\\'");
+    }
+  }
+
+  std::string Name(const std::string& what) {
+    SkipSpaces();
+    if (!IsNameStart(Peek())) {
+      Fail(what);
+    }
+    const std::size_t start = position_;
+    while (IsNameChar(Peek())) {
+      ++position_;
+    }
+    return std::string(text_.substr(start, position_ - start));
+  }
+
+  void Expect(char c) {
+    SkipSpaces();
+    if (Peek() != c) {
+      Fail(std::string("'") + c + "'");
+    }
+    ++position_;
+  }
+
+  void ExpectLineEnd() {
+    SkipSpaces();
+    if (Peek() == '#') {
+      SkipComment();
+    }
+    if (!AtEnd() && Peek() != '\n') {
+      Fail("the end of the line after the value");
+    }
+  }
+
+  void SkipSpaces() {
+    while (Peek() == ' ' || Peek() == '\t' || Peek() == '\r') {
+      ++position_;
+    }
+  }
+
+  void SkipComment() {
+    while (!AtEnd() && Peek() != '\n') {
+      ++position_;
+    }
+  }
+
+  // Spaces, line ends and comments.
+  void SkipBlank() {
+    while (true) {
+      SkipSpaces();
+      if (Peek() == '#') {
+        SkipComment();
+      } else if (Peek() == '\n') {
+        ++position_;
+        ++line_;
+      } else {
+        return;
+      }
+    }
+  }
+
+  bool AtEnd() const { return position_ >= text_.size(); }
+  char Peek() const { return AtEnd() ? '\0' : text_[position_]; }
+
+  // At the end of a file that ends its last line, the fault belongs to that
+  // line, not to the empty one after it.
+  [[noreturn]] void Fail(const std::string& expected) const {
+    const bool afterLastLine = AtEnd() && text_.ends_with('\n');
+    throw ELayoutError(source_, afterLastLine ? line_ - 1 : line_, "expected " + expected);
+  }
+
+  std::string_view text_;
+  const std::string& source_;
+  std::size_t position_ = 0;
+  int line_ = 1;
+};
+
+[[noreturn]] void WrongKind(const LayoutProperty& property, const char* expected) {
+  throw LayoutProblem{property.line, property.name + " must be " + expected};
+}
+
+const LayoutValue& ValueOfKind(const LayoutProperty& property, LayoutValue::Kind kind,
+                               const char* expected) {
+  if (property.value.kind != kind) {
+    WrongKind(property, expected);
+  }
+  return property.value;
+}
+
+std::vector<std::string> TextListOf(const LayoutProperty& property, LayoutValue::Kind itemKind,
+                                    const char* expected) {
+  std::vector<std::string> texts;
+  for (const LayoutValue& item : ValueOfKind(property, LayoutValue::Kind::List, expected).items) {
+    if (item.kind != itemKind) {
+      WrongKind(property, expected);
+    }
+    texts.push_back(item.text);
+  }
+  return texts;
+}
+
+}  // namespace
+
+LayoutNode ParseLayout(std::string_view text, const std::string& source) {
+  return Parser(text, source).Document();
+}
+
+int IntegerOf(const LayoutProperty& property) {
+  return static_cast<int>(ValueOfKind(property, LayoutValue::Kind::Integer, "a number").integer);
+}
+
+bool BooleanOf(const LayoutProperty& property) {
+  const std::string& name = IdentifierOf(property);
+  if (name != "True" && name != "False") {
+    WrongKind(property, "True or False");
+  }
+  return name == "True";
+}
+
+const std::string& StringOf(const LayoutProperty& property) {
+  return ValueOfKind(property, LayoutValue::Kind::String, "a \"string\"").text;
+}
+
+const std::string& IdentifierOf(const LayoutProperty& property) {
+  return ValueOfKind(property, LayoutValue::Kind::Identifier, "a name").text;
+}
+
+std::vector<std::string> StringListOf(const LayoutProperty& property) {
+  return TextListOf(property, LayoutValue::Kind::String, "a [list] of \"strings\"");
+}
+
+std::vector<std::string> IdentifierListOf(const LayoutProperty& property) {
+  return TextListOf(property, LayoutValue::Kind::Identifier, "a [list] of names");
+}
+
+void ThrowUnknownProperty(const LayoutProperty& property, std::string_view className) {
+  throw LayoutProblem{property.line, std::string(className) + " has no property " + property.name};
+}
+
+}  // namespace tk

@@ -1,0 +1,247 @@
+// Implements Backend for Qt 6 Widgets and CreatePlatformBackend: chooses the
+// platform (X11 compatibility on a Wayland session, a clear message and a
+// non-zero exit where there is no display), turns off Qt's scaling so that
+// one layout pixel is one device pixel, creates the QApplication, runs the
+// event loop, and reports the locale changes Qt announces.
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <QApplication>
+#include <QIcon>
+
+#include "toolkit/application.h"
+#include "toolkit/qt/backend_parts.h"
+#include "toolkit/qt/form_peer.h"
+
+namespace tk::qt {
+namespace {
+
+std::string programName;
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Nothing has been built that needs an orderly end; from inside Qt's own
+// start an orderly end would not be safe.
+[[noreturn]] void ExitWithoutWindow(const std::string& why) {
+  std::fprintf(stderr, "%s: %s\n", programName.c_str(), why.c_str());
+  std::fflush(nullptr);
+  std::_Exit(kExitAfterError);
+}
+
+bool PlatformGivenOnCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-platform" || argument == "--platform" || argument.starts_with("-platform=") ||
+        argument.starts_with("--platform=")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A Wayland display that nothing listens on ends the start as plainly as a
+// missing one; Qt would first try every platform it has.
+bool CanReachWaylandDisplay(const char* name) {
+  std::string path = name;
+  if (!path.starts_with('/')) {
+    const char* runtimeDirectory = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtimeDirectory || !*runtimeDirectory) {
+      return false;
+    }
+    path = std::string(runtimeDirectory) + "/" + path;
+  }
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) {
+    return false;
+  }
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int socketId = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socketId < 0) {
+    return false;
+  }
+  const bool reached =
+      connect(socketId, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  close(socketId);
+  return reached;
+}
+
+// Decides the Qt platform before Qt does, so that a missing or unreachable
+// display is one clear line instead of Qt's abort.
+void ChoosePlatform(int argc, char** argv) {
+  if (PlatformGivenOnCommandLine(argc, argv)) {
+    return;
+  }
+  if (!IsSet("QT_QPA_PLATFORM")) {
+    if (IsSet("DISPLAY")) {
+      // On a Wayland session too: only X11 lets a program place its windows
+      // and keep one above the others.
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+    } else if (!IsSet("WAYLAND_DISPLAY")) {
+      ExitWithoutWindow(
+          "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    } else if (!CanReachWaylandDisplay(std::getenv("WAYLAND_DISPLAY"))) {
+      ExitWithoutWindow(std::string("cannot open the Wayland display ") +
+                        std::getenv("WAYLAND_DISPLAY") + " and DISPLAY is not set");
+    }
+  }
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && std::string_view(platform).starts_with("xcb") && !CanOpenX11Display()) {
+    const char* display = std::getenv("DISPLAY");
+    ExitWithoutWindow(display && *display
+                          ? std::string("cannot open the display ") + display
+                          : std::string("no display to open a window on (DISPLAY is not set)"));
+  }
+}
+
+// Qt aborts when no platform plugin starts, after a few warnings about each
+// one it tried. While the QApplication is made, its messages are held back:
+// an abort becomes the same one clear line and exit as above, and a start
+// that succeeds passes them on as they came.
+struct HeldMessage {
+  QtMsgType type;
+  const char* file;
+  int line;
+  const char* function;
+  const char* category;
+  QString text;
+};
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+
+void HoldingMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type == QtFatalMsg) {
+    const QString firstLine = message.section(QLatin1Char('\n'), 0, 0);
+    ExitWithoutWindow("cannot open a window, no display could be reached (" + ToUtf8(firstLine) +
+                      ")");
+  }
+  heldMessages.push_back(
+      {type, context.file, context.line, context.function, context.category, message});
+}
+
+void PassOnHeldMessages() {
+  for (const HeldMessage& held : heldMessages) {
+    const QMessageLogContext context(held.file, held.line, held.function, held.category);
+    previousHandler(held.type, context, held.text);
+  }
+  heldMessages.clear();
+}
+
+// 1 layout pixel = 1 device pixel, whatever the screen's scale: the layouts
+// are in pixels and nothing is scaled.
+void TurnOffScaling() {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+// The locale changes Qt announces to the application object.
+class RegionalSettingsWatch final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::LocaleChange) {
+      Tell([] { input::RegionalSettingsChanged(); });
+    }
+    return false;
+  }
+};
+
+class QtBackend final : public Backend {
+ public:
+  QtBackend(int& argc, char** argv) {
+    if (!QApplication::instance()) {
+      ChoosePlatform(argc, argv);
+      TurnOffScaling();
+      QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+      previousHandler = qInstallMessageHandler(HoldingMessageHandler);
+      ownApplication_ = std::make_unique<QApplication>(argc, argv);
+      qInstallMessageHandler(previousHandler);
+      PassOnHeldMessages();
+    }
+    // Windows hide and show; only the core ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(&regionalSettingsWatch_);
+  }
+
+  ~QtBackend() override {
+    if (qApp) {
+      qApp->removeEventFilter(&regionalSettingsWatch_);
+    }
+  }
+
+  std::string ExecutablePath() override { return ToUtf8(QCoreApplication::applicationFilePath()); }
+
+  std::string ThousandsSeparator() override { return ReadThousandsSeparator(); }
+
+  void Initialize(const std::string& title) override {
+    QCoreApplication::setApplicationName(ToQString(title));
+    // The one taskbar entry, the main window's, carries the icon.
+    QApplication::setWindowIcon(ApplicationIcon());
+  }
+
+  std::optional<std::string> LoadResource(const std::string& name) override {
+    return ReadResource(name);
+  }
+
+  std::unique_ptr<FormPeer> CreateForm(TForm& form) override { return CreateFormPeer(form); }
+
+  void RunEventLoop() override {
+    if (!quitRequested_) {
+      running_ = true;
+      QApplication::exec();
+      running_ = false;
+    }
+    quitRequested_ = false;
+  }
+
+  void QuitEventLoop() override {
+    quitRequested_ = true;
+    // Outside exec(), QCoreApplication::exit would make every later modal
+    // loop return at once.
+    if (running_) {
+      QCoreApplication::exit(0);
+    }
+  }
+
+  void ShowMessageBox(const TForm* owner, const std::string& caption,
+                      const std::string& text) override {
+    RunMessageBox(WindowOf(owner), caption, text);
+  }
+
+  ErrorChoice ShowErrorBox(const std::string& caption, const std::string& text) override {
+    return RunErrorBox(caption, text);
+  }
+
+ private:
+  std::unique_ptr<QApplication> ownApplication_;
+  RegionalSettingsWatch regionalSettingsWatch_;
+  bool running_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace
+}  // namespace tk::qt
+
+namespace tk {
+
+std::unique_ptr<Backend> CreatePlatformBackend(int& argc, char** argv) {
+  qt::programName = ApplicationTitleFromPath(argc > 0 && argv[0] ? argv[0] : "pyrolune");
+  return std::make_unique<qt::QtBackend>(argc, argv);
+}
+
+}  // namespace tk

@@ -1,0 +1,132 @@
+// Implements FormPeer for Qt: the form's top-level window at its designed
+// place and client size, fixed, with a close box only; reports activation and
+// close requests; shows, hides, disables, raises and re-activates it; keeps it
+// above other windows on request; keeps every form but the main one off the
+// taskbar.
+
+#include "toolkit/qt/form_peer.h"
+
+#include <QCloseEvent>
+#include <QWindow>
+
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/qt/backend_parts.h"
+#include "toolkit/qt/control_peers.h"
+
+namespace tk::qt {
+namespace {
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class QtFormPeer final : public FormPeer {
+ public:
+  explicit QtFormPeer(TForm& form) : window_(std::make_unique<FormWindow>(form)) {}
+
+  FormWindow& Window() const { return *window_; }
+
+  std::unique_ptr<ControlPeer> CreateControl(TControl& control) override {
+    return CreateControlPeer(control, *window_);
+  }
+
+  void Show() override {
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+  }
+
+  void Hide() override { window_->hide(); }
+
+  void SetEnabled(bool enabled) override { window_->SetTakesInput(enabled); }
+
+  void SetStayOnTop(bool stayOnTop) override {
+    // The flag on the QWindow keeps the same native window, mapped where it
+    // is: on X11 the window manager is asked to add or remove
+    // _NET_WM_STATE_ABOVE. QWidget::setWindowFlag would hide the window and
+    // create a new one.
+    window_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, stayOnTop);
+  }
+
+  void Activate() override {
+    if (window_->isVisible()) {
+      window_->activateWindow();
+    }
+  }
+
+ private:
+  std::unique_ptr<FormWindow> window_;
+};
+
+}  // namespace
+
+FormWindow::FormWindow(TForm& form) : form_(form) {
+  // A fixed frame with a caption and a close box, no minimise or maximise box.
+  // Both border styles are ordinary windows: a dialog-type window would be
+  // transient, and taskbars leave transient windows out.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setObjectName(ToQString(form.Name()));
+  setWindowTitle(ToQString(form.Caption()));
+  const TRect& bounds = form.Bounds();
+  setFixedSize(bounds.Width, bounds.Height);
+  // move() places the frame; the client area follows from the frame.
+  move(bounds.Left, bounds.Top);
+  // The native window exists from now on, hidden, as it does elsewhere.
+  winId();
+}
+
+bool FormWindow::event(QEvent* event) {
+  if (!takesInput_ && IsInput(event->type())) {
+    return true;
+  }
+  if (event->type() == QEvent::WindowActivate) {
+    Tell([this] { input::FormActivated(form_); });
+  }
+  return QWidget::event(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The core decides whether the window hides or the program ends.
+  event->ignore();
+  if (takesInput_) {
+    Tell([this] { input::CloseRequested(form_); });
+  }
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  // The window manager drops the state at every unmap, so it is written
+  // before each map; Qt merges its own states with it when it maps.
+  if (!event->spontaneous() && &form_ != Application.MainForm()) {
+    SkipTaskbarBeforeMap(*this);
+  }
+  QWidget::showEvent(event);
+}
+
+bool FormWindow::focusNextPrevChild(bool) {
+  return true;
+}
+
+std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) {
+  return std::make_unique<QtFormPeer>(form);
+}
+
+FormWindow* WindowOf(const TForm* form) {
+  auto* peer = form ? dynamic_cast<QtFormPeer*>(form->Peer()) : nullptr;
+  return peer ? &peer->Window() : nullptr;
+}
+
+}  // namespace tk::qt

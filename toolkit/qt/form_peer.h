@@ -1,0 +1,45 @@
+#pragma once
+
+// A form's native window: a top-level QWidget on whose surface the labels
+// lie, with every windowed control as a child above them.
+
+#include <memory>
+
+#include <QWidget>
+
+#include "toolkit/backend.h"
+
+namespace tk {
+class TForm;
+}
+
+namespace tk::qt {
+
+class FormWindow final : public QWidget {
+ public:
+  explicit FormWindow(TForm& form);
+
+  TForm& Form() const { return form_; }
+  // A disabled form takes no input, as a disabled window does elsewhere;
+  // unlike QWidget::setEnabled it neither greys the controls nor moves focus.
+  bool TakesInput() const { return takesInput_; }
+  void SetTakesInput(bool takesInput) { takesInput_ = takesInput; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // The core moves the focus between controls; Qt's own tab chain never does.
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  TForm& form_;
+  bool takesInput_ = true;
+};
+
+std::unique_ptr<FormPeer> CreateFormPeer(TForm& form);
+
+// The window of a form created by this back end; null for any other.
+FormWindow* WindowOf(const TForm* form);
+
+}  // namespace tk::qt

@@ -1,0 +1,59 @@
+// Implements the modal boxes for Qt: the message box (caption, no icon, the
+// text, one "&OK" button that is the default and that Escape and the close box
+// press too), owned by the form's window, and the error box (caption, error
+// icon, OK as the default, Cancel for Escape and the close box). The core
+// disables the other forms and brings activation and focus back afterwards.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include "toolkit/qt/backend_parts.h"
+
+namespace tk::qt {
+namespace {
+
+// Plain text: a typed "<b>" is shown as typed, never as markup.
+void Prepare(QMessageBox& box, const std::string& caption, const std::string& text) {
+  // A caption and a close box; no minimise or maximise box.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  box.setWindowTitle(ToQString(caption));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQString(text));
+  box.setWindowModality(Qt::ApplicationModal);
+}
+
+}  // namespace
+
+void RunMessageBox(QWidget* owner, const std::string& caption, const std::string& text) {
+  QMessageBox box(owner);
+  Prepare(box, caption, text);
+  box.setIcon(QMessageBox::NoIcon);
+  QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+ErrorChoice RunErrorBox(const std::string& caption, const std::string& text) {
+  // The core restores nothing after this box: the window that was active
+  // becomes active again here.
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  QMessageBox box;
+  Prepare(box, caption, text);
+  box.setIcon(QMessageBox::Critical);
+  // Named here: the platform theme would name standard buttons its own way.
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (active && active->isVisible()) {
+    active->activateWindow();
+  }
+  return box.clickedButton() == ok ? ErrorChoice::Ok : ErrorChoice::Cancel;
+}
+
+}  // namespace tk::qt
