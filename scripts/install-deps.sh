@@ -2,7 +2,7 @@
 # Installs, through apt-get, whatever Pyrolune needs to build, run and test
 # that is not already on this Debian 12 machine. Does nothing when all is there.
 set -eu
-packages="cmake ninja-build g++ libgtest-dev googletest
+packages="cmake ninja-build g++ libgtest-dev googletest python3
 qt6-base-dev qt6-base-dev-tools libgl-dev
 g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
 xvfb openbox xdotool x11-utils imagemagick icoutils

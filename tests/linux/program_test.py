@@ -1,0 +1,276 @@
+"""End-to-end tests of the real program on Linux: started on a private X
+display with a window manager, used with the mouse and keyboard the way a
+user would, and judged by what X shows of it.
+
+The programs come from the environment: PYROLUNE_PROGRAM, and
+PYROLUNE_PROGRAM_WITHOUT_FORMULAE_LAYOUT, built without the formulae window's
+layout."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+from dataclasses import dataclass
+
+from x_session import (STARTUP_SECONDS, Rect, XSession, last_value, missing_tools,
+                       private_environment, wait_until)
+
+PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
+PROGRAM_WITHOUT_FORMULAE_LAYOUT = os.environ.get("PYROLUNE_PROGRAM_WITHOUT_FORMULAE_LAYOUT", "")
+# Captions the message boxes: the executable's name without directory.
+APPLICATION_TITLE = "pyrolune"
+
+
+@dataclass(frozen=True)
+class DesignedWindow:
+    title: str
+    # Where the layout's Left and Top put the window: as on Windows, they
+    # place the outer frame, and the client area lies inside its borders.
+    frame_origin: tuple
+    client_size: tuple
+
+
+CALCULATOR = DesignedWindow("Pyrolune", (311, 208), (345, 203))
+FORMULAE = DesignedWindow("Formulae", (652, 224), (419, 275))
+
+# Places in the calculator window's client area, from ui/Unit1.layout.
+ENTRY = Rect(213, 23, 64, 23)
+RESULT = Rect(162, 96, 101, 21)
+NANOMETRES_ITEM = (110, 47)  # the indicator of RadioGroup2's second item
+STAY_ON_TOP_BOX = (80, 171)  # the square, right of the caption
+FORMULAE_BUTTON = (137, 171)
+
+ABOVE = "_NET_WM_STATE_ABOVE"
+SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+
+
+def setUpModule():
+    missing = missing_tools()
+    if missing:
+        raise RuntimeError("these tests need " + ", ".join(missing))
+    for path in (PROGRAM, PROGRAM_WITHOUT_FORMULAE_LAYOUT):
+        if not os.access(path, os.X_OK):
+            raise RuntimeError(f"no program at '{path}'")
+
+
+class OnDisplay(unittest.TestCase):
+    """One X session per class; one program started afresh per test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = cls.enterClassContext(XSession())
+
+    def start(self, path):
+        program = self.x.start(path)
+        self.addCleanup(program.stop)
+        return program
+
+    def assertExits(self, program, code):
+        self.assertEqual(program.exit_code(), code, program.output())
+
+
+class RunningProgram(OnDisplay):
+
+    def setUp(self):
+        self.launch()
+
+    def launch(self):
+        self.program = self.start(PROGRAM)
+        self.main = self.x.wait_for_window(CALCULATOR.title)
+        self.x.activate(self.main)
+
+    def show_formulae(self):
+        self.x.activate(self.main)
+        self.x.click(self.main, FORMULAE_BUTTON)
+        return self.x.wait_for_window(FORMULAE.title)
+
+    def test_windows_open_at_their_designed_place_and_client_size(self):
+        for designed, open_window in ((CALCULATOR, lambda: self.main),
+                                      (FORMULAE, self.show_formulae)):
+            with self.subTest(designed.title):
+                window = open_window()
+                expected = (designed.frame_origin, designed.client_size)
+                placed = last_value(lambda: self.frame_origin_and_client_size(window), expected)
+                self.assertEqual(placed, expected)
+
+    def frame_origin_and_client_size(self, window):
+        client = self.x.client_rect(window)
+        extents = self.x.frame_extents(window)
+        if len(extents) != 4:
+            return None
+        left, _, top, _ = extents
+        return (client.left - left, client.top - top), (client.width, client.height)
+
+    def test_result_shows_after_leaving_the_entry(self):
+        # X does not expose the texts, so the pictures of the result and the
+        # entry are compared between steps that must show the same text.
+        looks = Looks(self.x, self.main)
+        looks.learn(RESULT, "0")
+        for step in CALCULATION_STEPS:
+            with self.subTest(step.name):
+                self.x.activate(self.main)
+                self.x.click(self.main, (ENTRY.left + ENTRY.width // 2, ENTRY.top + 10))
+                self.x.press("ctrl+a")
+                self.x.type(step.typed)
+                if step.then_click:
+                    self.x.click(self.main, step.then_click)
+                else:
+                    self.x.press("Tab")
+                if step.refused:
+                    self.acknowledge_message()
+                looks.expect(RESULT, step.result)
+                if step.entry:
+                    looks.expect(ENTRY, step.entry)
+                self.assertEqual(self.x.windows(APPLICATION_TITLE), [], "an unexpected message")
+
+    def acknowledge_message(self):
+        box = self.x.wait_for_window(APPLICATION_TITLE)
+        self.assertEqual(self.x.transient_for(box), self.main)
+        self.assertIn("_NET_WM_STATE_MODAL", self.x.atoms(box, "_NET_WM_STATE"))
+        wait_until(lambda: self.x.active_window() == box, "the message box to be active")
+        self.x.press("Return")
+        wait_until(lambda: not self.x.windows(APPLICATION_TITLE), "the message box to close")
+
+    def test_stay_on_top_sets_and_clears_above_on_the_same_window(self):
+        for ticked in (True, False):
+            with self.subTest(ticked=ticked):
+                self.x.activate(self.main)
+                self.x.click(self.main, STAY_ON_TOP_BOX)
+                wait_until(lambda: (ABOVE in self.x.atoms(self.main, "_NET_WM_STATE")) == ticked,
+                           f"{ABOVE} {'set' if ticked else 'cleared'}")
+                self.assertEqual(self.x.windows(CALCULATOR.title), [self.main])
+                self.assertTrue(self.x.viewable(self.main))
+
+    def test_formulae_button_shows_one_window_off_the_taskbar(self):
+        formulae = self.show_formulae()
+        self.x.activate(self.main)
+        self.x.click(self.main, FORMULAE_BUTTON)
+        # The second press is handled once it has brought the window forward.
+        wait_until(lambda: self.x.active_window() == formulae, "the formulae window in front")
+        self.assertEqual(self.x.windows(FORMULAE.title, visible_only=False), [formulae])
+        self.assertTaskbarHoldsOnlyTheCalculator(formulae)
+
+    def test_closed_formulae_window_comes_back_off_the_taskbar(self):
+        formulae = self.show_formulae()
+        self.x.activate(formulae)
+        self.x.press("alt+F4")
+        wait_until(lambda: not self.x.viewable(formulae), "the formulae window to hide")
+        self.assertTrue(self.program.running())
+        self.assertTrue(self.x.viewable(self.main))
+        self.assertEqual(self.show_formulae(), formulae)
+        self.assertTaskbarHoldsOnlyTheCalculator(formulae)
+
+    def assertTaskbarHoldsOnlyTheCalculator(self, formulae):
+        wait_until(lambda: SKIP_TASKBAR in self.x.atoms(formulae, "_NET_WM_STATE"),
+                   f"{SKIP_TASKBAR} on the formulae window")
+        on_taskbar = [window for window in self.x.managed_windows()
+                      if SKIP_TASKBAR not in self.x.atoms(window, "_NET_WM_STATE")]
+        self.assertEqual(on_taskbar, [self.main])
+
+    def test_closing_the_calculator_window_exits_0(self):
+        for case, prepare in (("formulae hidden", lambda: None),
+                              ("formulae shown", self.show_formulae)):
+            with self.subTest(case):
+                if not self.program.running():
+                    self.launch()
+                prepare()
+                self.x.activate(self.main)
+                self.x.press("alt+F4")  # openbox's binding: a close request
+                self.assertExits(self.program, 0)
+
+
+@dataclass(frozen=True)
+class CalculationStep:
+    name: str
+    typed: str
+    then_click: tuple  # a place in the window; None for Tab
+    refused: bool  # a message must be acknowledged
+    result: str  # the text the result must show
+    entry: str = ""  # the text the entry must show, once not focused
+
+
+CALCULATION_STEPS = (
+    CalculationStep("5000, Tab", "5000", None, False, "5796", "5000"),
+    CalculationStep("a negative entry is refused", "-5", None, True, "5796"),
+    CalculationStep("abc is refused and 5000 put back", "abc", None, True, "5796", "5000"),
+    CalculationStep("500 nanometres", "500", NANOMETRES_ITEM, False, "5796"),
+    CalculationStep("0, Tab", "0", None, False, "0"),
+)
+
+
+class Looks:
+    """Pictures of parts of a window, each named after the text it shows."""
+
+    def __init__(self, x, window):
+        self._x = x
+        self._window = window
+        self._known = {}
+
+    def learn(self, rect, text):
+        """Records a text not seen before, once its picture is new and has
+        settled."""
+        others = [pixels for (place, _), pixels in self._known.items() if place == rect]
+        previous = None
+
+        def settled_new_picture():
+            nonlocal previous
+            pixels = self._x.pixels(self._window, rect)
+            settled = pixels == previous and pixels not in others
+            previous = pixels
+            return pixels if settled else None
+
+        self._known[rect, text] = wait_until(settled_new_picture, f'"{text}" shown at {rect}')
+
+    def expect(self, rect, text):
+        if (rect, text) not in self._known:
+            self.learn(rect, text)
+            return
+        wait_until(lambda: self._x.pixels(self._window, rect) == self._known[rect, text],
+                   f'"{text}" shown again at {rect}')
+
+
+class StartUpFailure(OnDisplay):
+    """A form class without its layout: the error box, then exit code 217
+    however the box is dismissed."""
+
+    def test_error_box_ends_the_program_with_217(self):
+        title = os.path.basename(PROGRAM_WITHOUT_FORMULAE_LAYOUT)
+        for answer, key in (("OK", "Return"), ("Cancel", "Escape"), ("closing it", "alt+F4")):
+            with self.subTest(answer):
+                program = self.start(PROGRAM_WITHOUT_FORMULAE_LAYOUT)
+                box = self.x.wait_for_window(title)
+                self.assertEqual(self.x.windows(CALCULATOR.title), [], "the calculator showed")
+                wait_until(lambda: self.x.active_window() == box, "the error box to be active")
+                self.x.press(key)
+                self.assertExits(program, 217)
+
+
+class NoDisplay(unittest.TestCase):
+    """Where no window can open, one clear line and a non-zero exit; never a
+    crash or a core dump."""
+
+    def test_says_so_in_one_line_and_fails(self):
+        with tempfile.TemporaryDirectory(prefix="pyrolune-e2e-") as home:
+            env = private_environment(home)
+            for case, setting in (("no display at all", {}),
+                                  ("no X server on DISPLAY", {"DISPLAY": unused_x_display()}),
+                                  ("no compositor on WAYLAND_DISPLAY",
+                                   {"WAYLAND_DISPLAY": "pyrolune-e2e-no-compositor"})):
+                with self.subTest(case):
+                    run = subprocess.run([PROGRAM], env=dict(env, **setting), capture_output=True,
+                                         text=True, timeout=STARTUP_SECONDS)
+                    # A negative code is a signal: an abort or a crash.
+                    self.assertGreater(run.returncode, 0, run.stderr)
+                    self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
+                    self.assertIn("display", run.stderr.lower())
+
+
+def unused_x_display():
+    number = next(n for n in range(4000, 5000)
+                  if not os.path.exists(f"/tmp/.X11-unix/X{n}")
+                  and not os.path.exists(f"/tmp/.X{n}-lock"))
+    return f":{number}"
+
+
+if __name__ == "__main__":
+    unittest.main()
