@@ -12,6 +12,8 @@
 // check box, radio items, the panel; entries and memos keep their mouse for
 // selecting text) and the keys of input.h to the core, and keeps Qt's own
 // reactions to them (clicks, toggles, focus moves) from happening.
+// Every peer carries its control's accessible name; a named label offers its
+// text as its description, since the name no longer holds it.
 
 #include "toolkit/qt/control_peers.h"
 
@@ -21,7 +23,10 @@
 #include <optional>
 #include <vector>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -34,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
@@ -85,6 +91,9 @@ void ApplyLook(QWidget& widget, const TControl& control, QPalette::ColorRole tex
     widget.setPalette(palette);
   }
   widget.setVisible(control.Visible());
+  if (!control.AccessibleName().empty()) {
+    widget.setAccessibleName(ToQString(control.AccessibleName()));
+  }
 }
 
 Qt::Alignment HorizontalAlignmentOf(TAlignment alignment) {
@@ -179,18 +188,24 @@ class LabelPeer final : public WidgetPeer {
     // wider than the box keeps its right end and loses its start.
     widget.setAlignment(HorizontalAlignmentOf(label.Alignment()) | Qt::AlignTop);
     ApplyLook(widget, label, QPalette::WindowText);
-    widget.setText(ToQString(label.Caption()));
-    FitText();
+    ShowText(ToQString(label.Caption()));
     widget.lower();
   }
 
-  void SetText(const std::string& utf8) override {
-    Label().setText(ToQString(utf8));
-    FitText();
-  }
+  void SetText(const std::string& utf8) override { ShowText(ToQString(utf8)); }
 
  private:
   QLabel& Label() const { return static_cast<QLabel&>(*widget_); }
+
+  void ShowText(const QString& text) {
+    Label().setText(text);
+    // A label's text is its accessible name until it is given a name: a
+    // result named "Temperature" then tells its value as its description.
+    if (!label_.AccessibleName().empty()) {
+      Label().setAccessibleDescription(text);
+    }
+    FitText();
+  }
 
   // An AutoSize label grows to hold its text where the platform's font is
   // wider than the layout's; it never shrinks below its designed box.
@@ -231,6 +246,14 @@ class WindowedPeer : public WidgetPeer {
   void Watch(QWidget& widget) {
     widget.installEventFilter(this);
     watched_.push_back(&widget);
+  }
+
+  // Reports the native text unless the core set it: the user typed it, or
+  // assistive technology set it, which Qt does as a program would.
+  void ReportText(const QString& text) {
+    if (!settingText_) {
+      Tell([&] { input::TextEdited(control_, ToUtf8(text)); });
+    }
   }
 
   // The item a watched widget stands for; -1 for the control as a whole.
@@ -285,6 +308,8 @@ class WindowedPeer : public WidgetPeer {
   }
 
   TWinControl& control_;
+  // Set while the native text takes the core's.
+  bool settingText_ = false;
 
  private:
   bool IsWatched(const QObject* object) const {
@@ -382,14 +407,16 @@ class EditPeer final : public WindowedPeer {
     widget.setMaxLength(edit.MaxLength() > 0 ? edit.MaxLength() : std::numeric_limits<int>::max());
     ApplyLook(widget, edit, QPalette::Text);
     widget.setText(ToQString(edit.Text()));
-    // textEdited, unlike textChanged, is the user's doing only.
-    QObject::connect(&widget, &QLineEdit::textEdited, this, [this](const QString& text) {
-      Tell([&] { input::TextEdited(control_, ToUtf8(text)); });
-    });
+    // Not textEdited: a screen reader's edit does not emit it.
+    QObject::connect(&widget, &QLineEdit::textChanged, this,
+                     [this](const QString& text) { ReportText(text); });
     Watch(widget);
   }
 
-  void SetText(const std::string& utf8) override { Edit().setText(ToQString(utf8)); }
+  void SetText(const std::string& utf8) override {
+    const QScopedValueRollback setting(settingText_, true);
+    Edit().setText(ToQString(utf8));
+  }
 
  protected:
   // QLineEdit selects its text on keyboard focus, which is AutoSelect.
@@ -486,6 +513,9 @@ class CheckBoxPeer final : public WindowedPeer {
 class GroupFrame final : public QWidget {
  public:
   GroupFrame(QWidget* parent, const TRadioGroup& group) : QWidget(parent), group_(group) {
+    // With every frame: Qt forgets its factories with the application, and
+    // takes one installed twice once.
+    QAccessible::installFactory(&GroupFrame::Accessible);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
   }
@@ -512,6 +542,13 @@ class GroupFrame final : public QWidget {
   }
 
  private:
+  // To assistive technology a plain widget is a filler; the frame is the
+  // group its items belong to.
+  static QAccessibleInterface* Accessible(const QString&, QObject* object) {
+    auto* frame = dynamic_cast<GroupFrame*>(object);
+    return frame ? new QAccessibleWidget(frame, QAccessible::Grouping) : nullptr;
+  }
+
   const TRadioGroup& group_;
 };
 
@@ -522,12 +559,16 @@ class RadioGroupPeer final : public WindowedPeer {
     ApplyLook(*widget_, group, QPalette::WindowText);
     const TRect client = group.ClientBounds();
     const int count = static_cast<int>(group.Items().size());
+    // The core selects; Qt must never uncheck a sibling by itself. A group
+    // that is not exclusive stops it, where turning auto-exclusion off would
+    // make the items check boxes to assistive technology.
+    auto* siblings = new QButtonGroup(widget_.data());
+    siblings->setExclusive(false);
     for (int item = 0; item < count; ++item) {
       auto* radio = new QRadioButton(ToQString(group.Items()[static_cast<std::size_t>(item)]),
                                      widget_.data());
       radio->setObjectName(widget_->objectName() + "." + QString::number(item));
-      // The core selects; Qt must never uncheck a sibling by itself.
-      radio->setAutoExclusive(false);
+      siblings->addButton(radio);
       const TRect bounds = group.ItemBounds(item);
       radio->setGeometry(client.Left + bounds.Left, client.Top + bounds.Top, bounds.Width,
                          bounds.Height);
@@ -609,24 +650,18 @@ class MemoPeer final : public WindowedPeer {
     widget.document()->setDocumentMargin(1);
     ApplyLook(widget, memo, QPalette::Text);
     SetText(memo.Text());
-    QObject::connect(&widget, &QPlainTextEdit::textChanged, this, [this] {
-      if (!settingText_) {
-        Tell([&] { input::TextEdited(control_, ToUtf8(Memo().toPlainText())); });
-      }
-    });
+    QObject::connect(&widget, &QPlainTextEdit::textChanged, this,
+                     [this] { ReportText(Memo().toPlainText()); });
     Watch(widget);
   }
 
   void SetText(const std::string& utf8) override {
-    settingText_ = true;
+    const QScopedValueRollback setting(settingText_, true);
     Memo().setPlainText(ToQString(utf8));
-    settingText_ = false;
   }
 
  private:
   QPlainTextEdit& Memo() const { return static_cast<QPlainTextEdit&>(*widget_); }
-
-  bool settingText_ = false;
 };
 
 }  // namespace

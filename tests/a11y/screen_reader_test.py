@@ -1,0 +1,266 @@
+"""The real program as a screen reader meets it: started on a private X
+display with a session bus of its own, found and read through AT-SPI (the
+AT-SPI bus comes from at-spi2-core's service on that session bus, the reading
+from Debian's pyatspi), typed into with the keyboard through X.
+
+The program comes from the environment: PYROLUNE_PROGRAM."""
+
+import os
+import shutil
+import unittest
+from dataclasses import dataclass
+
+from x_session import (STARTUP_SECONDS, XSession, last_value, missing_tools, spawn, stop,
+                       wait_until)
+
+try:
+    import pyatspi
+    from gi.repository import Atspi, GLib
+except ImportError as error:
+    raise SystemExit("these tests need Debian's python3-pyatspi") from error
+
+PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
+AT_SPI_BUS_SERVICE = "/usr/share/dbus-1/services/org.a11y.Bus.service"
+
+# Qt 6.4 calls a one-line entry "text"; later versions call it "entry".
+ENTRY_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
+# Qt's group is AT-SPI's panel.
+GROUP_ROLES = {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING}
+
+
+def setUpModule():
+    missing = missing_tools() + [tool for tool in ("dbus-daemon",) if shutil.which(tool) is None]
+    if not os.path.exists(AT_SPI_BUS_SERVICE):
+        missing.append("at-spi2-core")
+    if missing:
+        raise RuntimeError("these tests need " + ", ".join(missing))
+    if not os.access(PROGRAM, os.X_OK):
+        raise RuntimeError(f"no program at '{PROGRAM}'")
+
+
+class SessionBus:
+    """The session bus of the X session's user, where a user's session puts
+    it: $XDG_RUNTIME_DIR/bus. The AT-SPI bus starts on demand from it."""
+
+    def __init__(self, env):
+        self._env = env
+        self._path = os.path.join(env["XDG_RUNTIME_DIR"], "bus")
+        self.address = "unix:path=" + self._path
+
+    def __enter__(self):
+        self._daemon = spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                              "--address=" + self.address], self._env)
+        try:
+            wait_until(lambda: os.path.exists(self._path), "the session bus", STARTUP_SECONDS)
+        except BaseException:
+            stop(self._daemon)
+            raise
+        return self
+
+    def __exit__(self, *_):
+        stop(self._daemon)
+
+
+def children(accessible):
+    return [child for child in accessible if child is not None]
+
+
+def descendants(accessible):
+    for child in children(accessible):
+        yield child
+        yield from descendants(child)
+
+
+def only(found, what):
+    assert len(found) == 1, f"{len(found)} {what}"
+    return found[0]
+
+
+def find(root, roles, name):
+    return only([candidate for candidate in descendants(root)
+                 if candidate.getRole() in roles and candidate.name == name],
+                f'controls named "{name}" with a role of {sorted(map(str, roles))}')
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+# Atspi's own calls: pyatspi's query*() wrappers go through deprecated ones.
+def text_of(accessible):
+    return Atspi.Text.get_text(accessible, 0, -1)
+
+
+def application_with_pid(pid):
+    for application in children(pyatspi.Registry.getDesktop(0)):
+        try:
+            if application.get_process_id() == pid:
+                return application
+        except GLib.Error:
+            pass  # a program that has just left
+    return None
+
+
+class OnTheBus(unittest.TestCase):
+    """An X session and a session bus per class, one program started afresh
+    per test and found on the AT-SPI bus; it must leave with exit code 0 when
+    its window is closed, so that LSan judges the bridge's work too.
+
+    libatspi keeps the first bus it finds for the life of the process: one
+    such class per run."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = cls.enterClassContext(XSession())
+        bus = cls.enterClassContext(SessionBus(cls.x.env))
+        cls.x.env = dict(cls.x.env, DBUS_SESSION_BUS_ADDRESS=bus.address,
+                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # libatspi finds its bus through this process's own environment: the
+        # developer's desktop and its AT-SPI bus must stay out of it.
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        os.environ.update(DISPLAY=cls.x.display, DBUS_SESSION_BUS_ADDRESS=bus.address)
+
+    def setUp(self):
+        self.program = self.x.start(PROGRAM)
+        self.addCleanup(self.program.stop)
+        self.window = self.x.wait_for_window("Pyrolune")
+        pid = int(self.x.x("xdotool", "getwindowpid", str(self.window)))
+        application = wait_until(lambda: application_with_pid(pid),
+                                 "the program on the AT-SPI bus", STARTUP_SECONDS)
+        self.calculator = self.top_level(application, "Pyrolune")
+        self.formulae = self.top_level(application, "Formulae")
+        self.addCleanup(self.close)
+
+    @staticmethod
+    def top_level(application, title):
+        return wait_until(lambda: next((window for window in children(application)
+                                        if window.name == title), None),
+                          f'the window "{title}" on the AT-SPI bus')
+
+    def close(self):
+        self.x.activate(self.window)
+        self.x.press("alt+F4")
+        self.assertEqual(self.program.exit_code(), 0, self.program.output())
+
+    def focus(self, control):
+        """As a screen reader moves the focus: X's keyboard then goes there."""
+        self.x.activate(self.window)
+        Atspi.Component.grab_focus(control)
+        wait_until(lambda: has_state(control, pyatspi.STATE_FOCUSED),
+                   f'the focus on "{control.name}"')
+
+
+@dataclass(frozen=True)
+class Control:
+    roles: set
+    name: str
+
+
+CALCULATOR_CONTROLS = (
+    Control(ENTRY_ROLES, "Peak wavelength"),
+    Control({pyatspi.ROLE_PUSH_BUTTON}, "Calculate"),
+    Control({pyatspi.ROLE_PUSH_BUTTON}, "Formulae"),
+    Control({pyatspi.ROLE_CHECK_BOX}, "Stay on top"),
+)
+
+# Each group's items in order, and the one selected at start.
+GROUPS = {
+    "Temperature scale": (("Kelvin", "Celsius", "Farenheight"), "Kelvin"),
+    "Wavelength unit": (("Angstroms", "Nanometers"), "Angstroms"),
+}
+
+
+@dataclass(frozen=True)
+class Memo:
+    text: str
+    editable: bool
+
+
+FORMULAE_MEMOS = (
+    Memo("                                                            28,980,000\n"
+         "Temperature (in Kelvin) = ---------------------------------\n"
+         "                                             Peak wavelength (in Angstroms)", False),
+    Memo("Temperature (in Celsius) = Temperature (in Kelvin)  - 273.15", False),
+    Memo("Temperature (in Farenheight) = Temperature (in Kelvin)  x  9/5 - 459.67", False),
+    Memo("1 Nanometer = 10 Angstroms", True),
+)
+
+
+@dataclass(frozen=True)
+class Calculation:
+    wavelength: str
+    # Typed on the keyboard, or set as a screen reader's edit (EditableText).
+    set_by_screen_reader: bool
+    temperature: str
+
+
+# Kelvin from Angstroms; the locale is pinned, so no thousands separator.
+CALCULATIONS = (
+    Calculation("5000", False, "5796"),
+    Calculation("2898", True, "10000"),
+    Calculation("0", False, "0"),
+)
+
+
+class ScreenReader(OnTheBus):
+
+    def result(self):
+        """The label named "Temperature" that tells a value; the caption
+        beside it bears the same name and tells none."""
+        return only([label for label in descendants(self.calculator)
+                     if label.getRole() == pyatspi.ROLE_LABEL and label.name == "Temperature"
+                     and label.description],
+                    'labels named "Temperature" with a value')
+
+    def test_controls_tell_their_role_and_name(self):
+        for control in CALCULATOR_CONTROLS:
+            with self.subTest(control.name):
+                find(self.calculator, control.roles, control.name)
+        with self.subTest("result"):
+            self.assertEqual(self.result().description, "0")
+
+    def test_groups_tell_their_items_and_which_is_selected(self):
+        for name, (items, selected) in GROUPS.items():
+            with self.subTest(name):
+                group = find(self.calculator, GROUP_ROLES, name)
+                radios = children(group)
+                self.assertEqual([(radio.getRoleName(), radio.name) for radio in radios],
+                                 [("radio button", item) for item in items])
+                self.assertEqual([radio.name for radio in radios
+                                  if has_state(radio, pyatspi.STATE_CHECKED)], [selected])
+
+    def test_selection_by_keyboard_moves_the_check(self):
+        group = find(self.calculator, GROUP_ROLES, "Wavelength unit")
+        angstroms, nanometres = children(group)
+        self.focus(angstroms)
+        self.x.press("Down")
+        checked = last_value(lambda: [has_state(radio, pyatspi.STATE_CHECKED)
+                                      for radio in (angstroms, nanometres)], [False, True])
+        self.assertEqual(checked, [False, True])
+
+    def test_result_tells_the_temperature_after_leaving_the_entry(self):
+        entry = find(self.calculator, ENTRY_ROLES, "Peak wavelength")
+        result = self.result()
+        for calculation in CALCULATIONS:
+            with self.subTest(calculation):
+                self.focus(entry)
+                if calculation.set_by_screen_reader:
+                    Atspi.EditableText.set_text_contents(entry, calculation.wavelength)
+                else:
+                    self.x.press("ctrl+a")
+                    self.x.type(calculation.wavelength)
+                self.x.press("Tab")
+                wait_until(lambda: not has_state(entry, pyatspi.STATE_FOCUSED),
+                           "the focus to leave the entry")
+                self.assertEqual(text_of(entry), calculation.wavelength)
+                self.assertEqual(last_value(lambda: result.description, calculation.temperature),
+                                 calculation.temperature)
+
+    def test_formulae_memos_read_their_texts(self):
+        memos = [memo for memo in children(self.formulae) if memo.getRole() == pyatspi.ROLE_TEXT]
+        self.assertEqual([Memo(text_of(memo), has_state(memo, pyatspi.STATE_EDITABLE))
+                          for memo in memos], list(FORMULAE_MEMOS))
+
+
+if __name__ == "__main__":
+    unittest.main()
