@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
   using tk::Application;
   Application.SetBackend(tk::CreatePlatformBackend(argc, argv));
   tk::RequireDerivedFormResource = true;
-  Application.Initialize();
   try {
+    Application.Initialize();
     Application.CreateForm(Form1);
     Application.CreateForm(Form2);
   } catch (...) {

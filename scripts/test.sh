@@ -8,6 +8,8 @@ for preset in debug windows-x86_64; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
-# This machine cannot execute 32-bit programs: the 32-bit build is only built.
+# This machine cannot execute 32-bit programs: the 32-bit build runs only the
+# checks of its file (resources, imports), not the program.
 cmake --preset windows-i686
 cmake --build --preset windows-i686
+ctest --preset windows-i686

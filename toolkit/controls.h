@@ -132,7 +132,8 @@ class TButton : public TWinControl {
 
 class TCheckBox : public TWinControl {
  public:
-  TCheckBox() : TWinControl(true) {}
+  // The text stands right of the square unless the layout says otherwise.
+  TCheckBox() : TWinControl(true) { SetAlignment(TAlignment::taRightJustify); }
   ControlKind Kind() const override { return ControlKind::CheckBox; }
   const char* ClassName() const override { return "TCheckBox"; }
   const std::string& Caption() const { return TextValue(); }

@@ -1,0 +1,81 @@
+#include "tests/windows/e2e/calculator_window.h"
+
+#include "tests/windows/e2e/label_pixels.h"
+#include "tests/windows/e2e/native_ui.h"
+#include "tests/windows/e2e/user_input.h"
+
+namespace e2e {
+namespace {
+
+// The two labels the program writes, as the calculator's layout places them.
+const LabelLook kResult{.box = {162, 96, 263, 117},
+                        .fontHeight = -19,
+                        .bold = true,
+                        .color = RGB(0, 0, 255),
+                        .alignment = DT_RIGHT,
+                        // RadioGroup1 ends at 199 and lies above the label.
+                        .coveredLeft = 199 - 162};
+
+LabelLook DegreesLook() {
+  return {.box = {269, 102, 314, 117}, .bold = true, .color = GetSysColor(COLOR_BTNTEXT)};
+}
+
+// The one static text of a dialog that is not its caption.
+std::wstring ContentOf(HWND dialog) {
+  std::wstring content;
+  for (HWND child : Descendants(dialog)) {
+    if (ClassOf(child) == L"Static" && IsWindowVisible(child) && !TextOf(child).empty()) {
+      content += TextOf(child);
+    }
+  }
+  return content;
+}
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(const AppProcess& app) : form_(app.WaitForWindow(L"Pyrolune")) {
+  if (form_) {
+    for (HWND child : Descendants(form_)) {
+      if (ClassOf(child) == L"Edit") {
+        entry_ = child;
+      }
+    }
+  }
+}
+
+HWND CalculatorWindow::Button(std::wstring_view caption) const {
+  return FindDescendant(form_, L"Button", caption);
+}
+
+void CalculatorWindow::EnterWavelength(std::wstring_view text) const {
+  Click(entry_);
+  PressKey(VK_END);
+  PressKey(VK_HOME, {VK_SHIFT});
+  TypeText(text);
+  PressKey(VK_TAB);
+}
+
+bool CalculatorWindow::ResultShows(const std::wstring& text) const {
+  return WaitUntil([&] { return LabelShows(form_, kResult, text); });
+}
+
+bool CalculatorWindow::DegreesShown(bool shown) const {
+  return WaitUntil([&] { return LabelShows(form_, DegreesLook(), shown ? L"degrees" : L""); });
+}
+
+MessageDialog WaitForMessageDialog(const AppProcess& app, HWND owner) {
+  MessageDialog dialog;
+  WaitUntil([&] {
+    for (HWND window : app.TopLevelWindows()) {
+      if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == owner &&
+          ClassOf(window) == L"#32770") {
+        dialog = {window, TextOf(window), ContentOf(window)};
+        return !dialog.content.empty();
+      }
+    }
+    return false;
+  });
+  return dialog;
+}
+
+}  // namespace e2e

@@ -1,0 +1,47 @@
+// Drives the Windows program end to end, from another process under the same
+// Wine server: finds its windows and controls, types, tabs and clicks with
+// real input, and reads what it shows.
+//
+// Usage: pyrolune_e2e_driver [gtest flags] PYROLUNE_EXE WITHOUT_FORMULAE_EXE
+//                            PROMPT_HOST_EXE [LOCALE_SEPARATOR]
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "tests/windows/e2e/driver_arguments.h"
+
+namespace e2e {
+namespace {
+
+DriverArguments arguments;
+
+std::wstring FromArgument(const char* argument) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, argument, -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, argument, -1, wide.data(), length);
+  wide.pop_back();
+  return wide;
+}
+
+}  // namespace
+
+const DriverArguments& Arguments() {
+  return arguments;
+}
+
+}  // namespace e2e
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (argc < 4 || argc > 5) {
+    std::fprintf(stderr,
+                 "usage: %s PYROLUNE_EXE WITHOUT_FORMULAE_EXE PROMPT_HOST_EXE [LOCALE_SEPARATOR]\n",
+                 argv[0]);
+    return 2;
+  }
+  e2e::arguments = {e2e::FromArgument(argv[1]), e2e::FromArgument(argv[2]),
+                    e2e::FromArgument(argv[3]), argc == 5 ? e2e::FromArgument(argv[4]) : L","};
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,101 @@
+#include "tests/windows/e2e/label_pixels.h"
+
+namespace e2e {
+namespace {
+
+// 32-bit pixels, top row first.
+class Pixels {
+ public:
+  Pixels(LONG width, LONG height) : width_(width), height_(height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    surface_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(surface_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+    previous_ = SelectObject(surface_, bitmap_);
+  }
+  Pixels(const Pixels&) = delete;
+  Pixels& operator=(const Pixels&) = delete;
+  ~Pixels() {
+    SelectObject(surface_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(surface_);
+  }
+
+  HDC Surface() const { return surface_; }
+  DWORD At(LONG x, LONG y) const {
+    GdiFlush();
+    return static_cast<const DWORD*>(bits_)[y * width_ + x] & 0xFFFFFF;
+  }
+  LONG Width() const { return width_; }
+  LONG Height() const { return height_; }
+
+ private:
+  LONG width_;
+  LONG height_;
+  HDC surface_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+  void* bits_ = nullptr;
+};
+
+HFONT CreateLabelFont(const LabelLook& look) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  LOGFONTW font = metrics.lfMessageFont;
+  if (look.fontHeight != 0) {
+    font.lfHeight = look.fontHeight;
+    font.lfWidth = 0;
+  }
+  if (look.bold) {
+    font.lfWeight = FW_BOLD;
+  }
+  return CreateFontIndirectW(&font);
+}
+
+void DrawExpected(const Pixels& expected, const LabelLook& look, const std::wstring& text) {
+  RECT area{0, 0, expected.Width(), expected.Height()};
+  FillRect(expected.Surface(), &area, GetSysColorBrush(COLOR_BTNFACE));
+  HFONT font = CreateLabelFont(look);
+  const HGDIOBJ previous = SelectObject(expected.Surface(), font);
+  SetBkMode(expected.Surface(), TRANSPARENT);
+  SetTextColor(expected.Surface(), look.color);
+  DrawTextW(expected.Surface(), text.c_str(), static_cast<int>(text.size()), &area,
+            DT_SINGLELINE | DT_TOP | DT_NOPREFIX | look.alignment);
+  SelectObject(expected.Surface(), previous);
+  DeleteObject(font);
+}
+
+void CaptureScreen(const Pixels& shown, HWND form, const RECT& box) {
+  POINT origin{box.left, box.top};
+  ClientToScreen(form, &origin);
+  HDC screen = GetDC(nullptr);
+  BitBlt(shown.Surface(), 0, 0, shown.Width(), shown.Height(), screen, origin.x, origin.y, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace
+
+bool LabelShows(HWND form, const LabelLook& look, const std::wstring& text) {
+  const LONG width = look.box.right - look.box.left;
+  const LONG height = look.box.bottom - look.box.top;
+  Pixels expected(width, height);
+  Pixels shown(width, height);
+  DrawExpected(expected, look, text);
+  CaptureScreen(shown, form, look.box);
+  for (LONG y = 0; y < height; ++y) {
+    for (LONG x = look.coveredLeft; x < width; ++x) {
+      if (expected.At(x, y) != shown.At(x, y)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace e2e

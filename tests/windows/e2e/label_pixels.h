@@ -1,0 +1,25 @@
+#pragma once
+
+// Labels are painted on the form's surface and have no window to ask: the
+// test compares the pixels on the screen with the text drawn, the way the
+// label must draw it, into a bitmap of its own.
+
+#include <windows.h>
+
+#include <string>
+
+namespace e2e {
+
+struct LabelLook {
+  RECT box;            // in the form's client area
+  int fontHeight = 0;  // as LOGFONT's lfHeight; 0 keeps the message font's
+  bool bold = false;
+  COLORREF color = 0;
+  UINT alignment = DT_LEFT;
+  LONG coveredLeft = 0;  // columns at the left hidden beneath a windowed control
+};
+
+// Whether the form shows exactly `text` in the label ("" for a hidden one).
+bool LabelShows(HWND form, const LabelLook& look, const std::wstring& text);
+
+}  // namespace e2e

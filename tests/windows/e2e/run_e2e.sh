@@ -1,0 +1,70 @@
+#!/bin/sh
+# run_e2e.sh WINE_RUN PREFIX DRIVER PYROLUNE WITHOUT_FORMULAE PROMPT_HOST
+#
+# Runs the end-to-end driver under Wine in PREFIX (created by WINE_RUN, the
+# repository's scripts/wine-run.sh, on first use) on a display of its own,
+# so that no other program's windows get in the way, and no window manager.
+# One Wine server serves the whole run: program starts then take a tenth of a
+# second instead of one.
+#
+# The driver runs twice: all its tests under an English locale (comma
+# separator), and the locale test again under German, whose separator is a
+# full stop. Wine takes the user's locale from LC_ALL.
+set -eu
+
+if [ $# -ne 6 ]; then
+  echo "usage: $0 WINE_RUN PREFIX DRIVER PYROLUNE WITHOUT_FORMULAE PROMPT_HOST" >&2
+  exit 2
+fi
+wine_run=$1 prefix=$2 driver=$3 pyrolune=$4 without_formulae=$5 prompt_host=$6
+
+# Wine maps the Unix root to drive Z:.
+windows_path() {
+  printf 'Z:%s' "$1" | tr / '\\'
+}
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+tries=0
+while [ ! -s "$work/display" ]; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+
+mkdir -p "$prefix"
+# Stays up for five seconds after its last program ends. It refuses to start
+# when another test of this run has a server up already, which serves us too.
+WINEPREFIX=$prefix /usr/lib/wine/wineserver -p5 || true
+# There is no window manager on this display: Wine frames and places the
+# windows itself, as Windows does (a managed window would also make each
+# program's end wait two seconds for a window manager to answer).
+"$wine_run" "$prefix" 'C:\windows\system32\reg.exe' add 'HKCU\Software\Wine\X11 Driver' \
+  /v Managed /d N /f >/dev/null
+
+# run_driver LOCALE SEPARATOR [DRIVER OPTIONS]: SEPARATOR is the locale's own.
+run_driver() {
+  locale=$1 separator=$2
+  shift 2
+  LC_ALL=$locale "$wine_run" "$prefix" "$driver" "$@" \
+    "$(windows_path "$pyrolune")" "$(windows_path "$without_formulae")" \
+    "$(windows_path "$prompt_host")" "$separator"
+}
+
+run_driver en_US.UTF-8 ,
+run_driver de_DE.UTF-8 . --gtest_filter='SeparatorTest.TheUsersLocale*'

@@ -1,0 +1,391 @@
+// Implements ControlPeer for Win32, one class per kind of control:
+//   TLabel      painted by the form in WM_PAINT (PaintLabels); right-aligned
+//               text stays flush right and loses its leading characters when
+//               it is wider than a box of fixed size
+//   TEdit       EDIT, ES_AUTOHSCROLL, aligned as the control says; selects its
+//               text when the core gives it the focus (AutoSelect)
+//   TMemo       multi-line EDIT: word wrap, no scroll bars, read-only on
+//               request; the core's "\n" lines are "\r\n" natively
+//   TButton     BUTTON, BS_PUSHBUTTON
+//   TCheckBox   BUTTON, BS_CHECKBOX (never toggles itself); text left of the
+//               square for taLeftJustify
+//   TRadioGroup a frame window of our own holding a BS_GROUPBOX and one
+//               BS_RADIOBUTTON per item (never selects itself), placed where
+//               the core's ClientBounds and ItemBounds put them
+//   TPanel      a window of our own drawing the panel's bevel
+// Each windowed control is a ControlWindow, which reports the user's input.
+
+#include "toolkit/win32/control_peers.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/win32/backend_parts.h"
+#include "toolkit/win32/control_window.h"
+#include "toolkit/win32/form_peer.h"
+#include "toolkit/win32/native_window.h"
+
+namespace tk::win32 {
+namespace {
+
+using Clicks = ControlWindow::Clicks;
+
+DWORD ShownStyle(const TControl& control) {
+  return control.Visible() ? WS_VISIBLE : 0;
+}
+
+void ShowChild(HWND window, bool visible) {
+  ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+DWORD EditAlignmentStyle(TAlignment alignment) {
+  switch (alignment) {
+    case TAlignment::taRightJustify:
+      return ES_RIGHT;
+    case TAlignment::taCenter:
+      return ES_CENTER;
+    case TAlignment::taLeftJustify:
+      break;
+  }
+  return ES_LEFT;
+}
+
+UINT TextAlignmentFormat(TAlignment alignment) {
+  switch (alignment) {
+    case TAlignment::taRightJustify:
+      return DT_RIGHT;
+    case TAlignment::taCenter:
+      return DT_CENTER;
+    case TAlignment::taLeftJustify:
+      break;
+  }
+  return DT_LEFT;
+}
+
+HWND CreateControlWindow(const TControl& control, FormWindow& form, const wchar_t* className,
+                         DWORD style, DWORD exStyle = 0) {
+  return CreateChildControl({.className = className,
+                             .style = style | ShownStyle(control),
+                             .exStyle = exStyle,
+                             .bounds = RectOf(control.Bounds()),
+                             .parent = form.Handle()},
+                            form.Fonts().Get(control.Font()));
+}
+
+// A control that is one native window.
+class SingleWindowPeer : public ControlPeer {
+ public:
+  SingleWindowPeer(HWND window, TWinControl& control, Clicks clicks, const std::string& text)
+      : window_(window, control, -1, clicks) {
+    window_.SetText(text);
+  }
+
+  void SetText(const std::string& utf8) override { window_.SetText(utf8); }
+  void SetVisible(bool visible) override { ShowChild(window_.Handle(), visible); }
+  void Focus(int) override { SetFocus(window_.Handle()); }
+  // Only check boxes have a check mark, only radio groups items.
+  void SetChecked(bool) override {}
+  void SetItemIndex(int) override {}
+
+ protected:
+  HWND Handle() const { return window_.Handle(); }
+
+ private:
+  ControlWindow window_;
+};
+
+class EntryPeer final : public SingleWindowPeer {
+ public:
+  EntryPeer(HWND window, TWinControl& control, const std::string& text, bool selectAllOnFocus)
+      : SingleWindowPeer(window, control, Clicks::Ignored, text),
+        selectAllOnFocus_(selectAllOnFocus) {}
+
+  void Focus(int item) override {
+    SingleWindowPeer::Focus(item);
+    if (selectAllOnFocus_) {
+      SendMessageW(Handle(), EM_SETSEL, 0, -1);
+    }
+  }
+
+ private:
+  bool selectAllOnFocus_;
+};
+
+class CheckBoxPeer final : public SingleWindowPeer {
+ public:
+  CheckBoxPeer(HWND window, TCheckBox& checkBox)
+      : SingleWindowPeer(window, checkBox, Clicks::Reported, checkBox.Caption()) {
+    SetChecked(checkBox.Checked());
+  }
+
+  void SetChecked(bool checked) override {
+    SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+};
+
+// The group's frame is a window of our own, so that the items lie inside it
+// and a later control stacks above the whole group. It paints its background
+// beneath its children (no WS_CLIPCHILDREN): the group box, which covers it,
+// leaves its inside unpainted.
+class RadioGroupPeer final : public NativeWindow, public ControlPeer {
+ public:
+  RadioGroupPeer(TRadioGroup& group, FormWindow& form) {
+    Create({.className = L"PyroluneRadioGroup",
+            .style = WS_CHILD | WS_CLIPSIBLINGS | ShownStyle(group),
+            .bounds = RectOf(group.Bounds()),
+            .parent = form.Handle()});
+    RaiseAboveSiblings(Handle());
+    HFONT font = form.Fonts().Get(group.Font());
+    const TRect& bounds = group.Bounds();
+    box_ = CreateChildControl({.className = WC_BUTTONW,
+                               .style = BS_GROUPBOX | WS_VISIBLE,
+                               .bounds = {0, 0, bounds.Width, bounds.Height},
+                               .parent = Handle(),
+                               .caption = Widen(group.Caption())},
+                              font);
+    const TRect client = group.ClientBounds();
+    for (int item = 0; item < static_cast<int>(group.Items().size()); ++item) {
+      TRect place = group.ItemBounds(item);
+      place.Left += client.Left;
+      place.Top += client.Top;
+      HWND radio =
+          CreateChildControl({.className = WC_BUTTONW,
+                              .style = BS_RADIOBUTTON | WS_VISIBLE,
+                              .bounds = RectOf(place),
+                              .parent = Handle(),
+                              .caption = Widen(group.Items()[static_cast<std::size_t>(item)])},
+                             font);
+      items_.push_back(std::make_unique<ControlWindow>(radio, group, item, Clicks::Reported));
+    }
+    SetItemIndex(group.ItemIndex());
+  }
+
+  void SetText(const std::string& utf8) override {
+    Checked(SetWindowTextW(box_, Widen(utf8).c_str()), "SetWindowTextW");
+  }
+  void SetVisible(bool visible) override { ShowChild(Handle(), visible); }
+  void Focus(int item) override {
+    if (item >= 0 && item < static_cast<int>(items_.size())) {
+      SetFocus(items_[static_cast<std::size_t>(item)]->Handle());
+    }
+  }
+  void SetChecked(bool) override {}
+  void SetItemIndex(int index) override {
+    for (std::size_t item = 0; item < items_.size(); ++item) {
+      const bool selected = static_cast<int>(item) == index;
+      SendMessageW(items_[item]->Handle(), BM_SETCHECK, selected ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+  }
+
+ private:
+  HWND box_ = nullptr;  // a child of the frame, destroyed with it
+  std::vector<std::unique_ptr<ControlWindow>> items_;
+};
+
+class PanelPeer final : public NativeWindow, public ControlPeer {
+ public:
+  PanelPeer(TPanel& panel, FormWindow& form)
+      : panel_(panel), font_(form.Fonts().Get(panel.Font())), caption_(Widen(panel.Caption())) {
+    Create({.className = L"PyrolunePanel",
+            .style = WS_CHILD | WS_CLIPSIBLINGS | ShownStyle(panel),
+            .bounds = RectOf(panel.Bounds()),
+            .parent = form.Handle()});
+    RaiseAboveSiblings(Handle());
+  }
+
+  void SetText(const std::string& utf8) override {
+    caption_ = Widen(utf8);
+    InvalidateRect(Handle(), nullptr, TRUE);
+  }
+  void SetVisible(bool visible) override { ShowChild(Handle(), visible); }
+  // A panel is no tab stop and never takes the focus.
+  void Focus(int) override {}
+  void SetChecked(bool) override {}
+  void SetItemIndex(int) override {}
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_PAINT) {
+      return NativeWindow::HandleMessage(message, wParam, lParam);
+    }
+    PAINTSTRUCT paint{};
+    HDC surface = BeginPaint(Handle(), &paint);
+    Paint(surface);
+    EndPaint(Handle(), &paint);
+    return 0;
+  }
+
+ private:
+  UINT Edge() const {
+    switch (panel_.BevelOuter()) {
+      case TBevelCut::bvRaised:
+        return BDR_RAISEDOUTER;
+      case TBevelCut::bvLowered:
+        return BDR_SUNKENOUTER;
+      case TBevelCut::bvNone:
+        break;
+    }
+    return 0;
+  }
+
+  void Paint(HDC surface) const {
+    RECT area{};
+    GetClientRect(Handle(), &area);
+    for (int ring = 0; Edge() != 0 && ring < panel_.BevelWidth(); ++ring) {
+      DrawEdge(surface, &area, Edge(), BF_RECT | BF_ADJUST);
+    }
+    if (!caption_.empty()) {
+      const HGDIOBJ previous = SelectObject(surface, font_);
+      SetBkMode(surface, TRANSPARENT);
+      SetTextColor(surface, FontSet::TextColor(panel_.Font()));
+      DrawTextW(surface, caption_.c_str(), static_cast<int>(caption_.size()), &area,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      SelectObject(surface, previous);
+    }
+  }
+
+  const TPanel& panel_;
+  HFONT font_;
+  std::wstring caption_;
+};
+
+// Mirrors the label's caption and visibility; the form paints it.
+class LabelPeer final : public ControlPeer {
+ public:
+  LabelPeer(TLabel& label, FormWindow& form)
+      : label_(label),
+        form_(form),
+        font_(form.Fonts().Get(label.Font())),
+        text_(Widen(label.Caption())),
+        visible_(label.Visible()) {}
+
+  void SetText(const std::string& utf8) override {
+    Repaint([&] { text_ = Widen(utf8); });
+  }
+  void SetVisible(bool visible) override {
+    Repaint([&] { visible_ = visible; });
+  }
+  // Labels take no focus and have no check mark or items.
+  void Focus(int) override {}
+  void SetChecked(bool) override {}
+  void SetItemIndex(int) override {}
+
+  void Paint(HDC surface) const {
+    if (!visible_ || text_.empty()) {
+      return;
+    }
+    RECT area = Area();
+    const HGDIOBJ previous = SelectObject(surface, font_);
+    SetBkMode(surface, TRANSPARENT);
+    SetTextColor(surface, FontSet::TextColor(label_.Font()));
+    DrawTextW(surface, text_.c_str(), static_cast<int>(text_.size()), &area,
+              DT_SINGLELINE | DT_TOP | DT_NOPREFIX | TextAlignmentFormat(label_.Alignment()));
+    SelectObject(surface, previous);
+  }
+
+ private:
+  // The label's box; one that sizes itself to its text grows to fit it.
+  RECT Area() const {
+    RECT area = RectOf(label_.Bounds());
+    if (!label_.AutoSize() || text_.empty()) {
+      return area;
+    }
+    const SIZE text = MeasureLine(form_.Handle(), font_, text_);
+    const LONG extra = std::max<LONG>(0, text.cx - (area.right - area.left));
+    switch (label_.Alignment()) {
+      case TAlignment::taLeftJustify:
+        area.right += extra;
+        break;
+      case TAlignment::taRightJustify:
+        area.left -= extra;
+        break;
+      case TAlignment::taCenter:
+        area.left -= extra / 2;
+        area.right += extra - extra / 2;
+        break;
+    }
+    area.bottom = std::max(area.bottom, area.top + text.cy);
+    return area;
+  }
+
+  template <class Change>
+  void Repaint(Change change) {
+    form_.InvalidateArea(Area());
+    change();
+    form_.InvalidateArea(Area());
+  }
+
+  const TLabel& label_;
+  FormWindow& form_;
+  HFONT font_;
+  std::wstring text_;
+  bool visible_;
+};
+
+std::unique_ptr<ControlPeer> CreateEditPeer(TEdit& edit, FormWindow& form) {
+  HWND window = CreateControlWindow(
+      edit, form, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL | EditAlignmentStyle(edit.Alignment()),
+      WS_EX_CLIENTEDGE);
+  // 0 lifts the limit, as MaxLength 0 means.
+  SendMessageW(window, EM_SETLIMITTEXT, static_cast<WPARAM>(edit.MaxLength()), 0);
+  return std::make_unique<EntryPeer>(window, edit, edit.Text(), edit.AutoSelect());
+}
+
+std::unique_ptr<ControlPeer> CreateMemoPeer(TMemo& memo, FormWindow& form) {
+  // Without ES_AUTOHSCROLL and WS_HSCROLL a multi-line edit wraps words.
+  const DWORD style = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
+                      (memo.ReadOnly() ? ES_READONLY : 0) | (memo.WordWrap() ? 0 : ES_AUTOHSCROLL);
+  HWND window = CreateControlWindow(memo, form, WC_EDITW, style, WS_EX_CLIENTEDGE);
+  return std::make_unique<EntryPeer>(window, memo, memo.Text(), false);
+}
+
+std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, FormWindow& form) {
+  HWND window = CreateControlWindow(button, form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON);
+  return std::make_unique<SingleWindowPeer>(window, button, Clicks::Reported, button.Caption());
+}
+
+std::unique_ptr<ControlPeer> CreateCheckBoxPeer(TCheckBox& checkBox, FormWindow& form) {
+  const DWORD textLeft = checkBox.Alignment() == TAlignment::taLeftJustify ? BS_LEFTTEXT : 0;
+  HWND window =
+      CreateControlWindow(checkBox, form, WC_BUTTONW, WS_TABSTOP | BS_CHECKBOX | textLeft);
+  return std::make_unique<CheckBoxPeer>(window, checkBox);
+}
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& window) {
+  switch (control.Kind()) {
+    case ControlKind::Label:
+      return std::make_unique<LabelPeer>(static_cast<TLabel&>(control), window);
+    case ControlKind::Edit:
+      return CreateEditPeer(static_cast<TEdit&>(control), window);
+    case ControlKind::Button:
+      return CreateButtonPeer(static_cast<TButton&>(control), window);
+    case ControlKind::CheckBox:
+      return CreateCheckBoxPeer(static_cast<TCheckBox&>(control), window);
+    case ControlKind::RadioGroup:
+      return std::make_unique<RadioGroupPeer>(static_cast<TRadioGroup&>(control), window);
+    case ControlKind::Panel:
+      return std::make_unique<PanelPeer>(static_cast<TPanel&>(control), window);
+    case ControlKind::Memo:
+      return CreateMemoPeer(static_cast<TMemo&>(control), window);
+  }
+  return nullptr;
+}
+
+void PaintLabels(const TForm& form, HDC surface) {
+  for (const auto& control : form.Controls()) {
+    if (const auto* label = dynamic_cast<const LabelPeer*>(control->Peer())) {
+      label->Paint(surface);
+    }
+  }
+}
+
+}  // namespace tk::win32

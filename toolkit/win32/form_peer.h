@@ -1,0 +1,49 @@
+#pragma once
+
+// A form's native window: a top-level window owned by the application's
+// taskbar window, labels painted on its surface, every windowed control a
+// child above them.
+
+#include <windows.h>
+
+#include <memory>
+
+#include "toolkit/backend.h"
+#include "toolkit/win32/fonts.h"
+#include "toolkit/win32/native_window.h"
+
+namespace tk {
+class TForm;
+}
+
+namespace tk::win32 {
+
+class FormWindow final : public NativeWindow, public FormPeer {
+ public:
+  FormWindow(TForm& form, HWND owner, FontSet& fonts);
+
+  TForm& Form() const { return form_; }
+  FontSet& Fonts() const { return fonts_; }
+  void InvalidateArea(const RECT& area);
+
+  std::unique_ptr<ControlPeer> CreateControl(TControl& control) override;
+  void Show() override;
+  void Hide() override;
+  void SetEnabled(bool enabled) override;
+  void SetStayOnTop(bool stayOnTop) override;
+  void Activate() override;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Paint();
+
+  TForm& form_;
+  FontSet& fonts_;
+};
+
+// The window of a form created by this back end; null for any other.
+FormWindow* WindowOf(const TForm* form);
+
+}  // namespace tk::win32

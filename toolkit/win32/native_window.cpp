@@ -1,0 +1,89 @@
+// Implements NativeWindow (the BaseWindow pattern: one window procedure for
+// every class of our own, routing to the object) and the creation of child
+// controls of the system's classes.
+
+#include "toolkit/win32/native_window.h"
+
+#include "toolkit/application.h"
+#include "toolkit/win32/backend_parts.h"
+
+namespace tk::win32 {
+namespace {
+
+HINSTANCE Instance() {
+  return GetModuleHandleW(nullptr);
+}
+
+}  // namespace
+
+NativeWindow::~NativeWindow() {
+  if (window_) {
+    DestroyWindow(window_);
+  }
+}
+
+void NativeWindow::Create(const WindowSpec& spec) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  if (!GetClassInfoExW(Instance(), spec.className, &windowClass)) {
+    windowClass.lpfnWndProc = &NativeWindow::Procedure;
+    windowClass.hInstance = Instance();
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = spec.className;
+    Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
+  }
+  const RECT& bounds = spec.bounds;
+  Checked(CreateWindowExW(spec.exStyle, spec.className, spec.caption.c_str(), spec.style,
+                          bounds.left, bounds.top, bounds.right - bounds.left,
+                          bounds.bottom - bounds.top, spec.parent, nullptr, Instance(), this),
+          "CreateWindowExW");
+}
+
+LRESULT NativeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK NativeWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<NativeWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) {
+    // Messages before WM_NCCREATE (WM_GETMINMAXINFO) and after WM_NCDESTROY.
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  LRESULT result = 0;
+  Application.Guarded([&] { result = self->HandleMessage(message, wParam, lParam); });
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+  }
+  return result;
+}
+
+RECT RectOf(const TRect& bounds) {
+  return {bounds.Left, bounds.Top, bounds.Left + bounds.Width, bounds.Top + bounds.Height};
+}
+
+HWND CreateChildControl(const WindowSpec& spec, HFONT font) {
+  const RECT& bounds = spec.bounds;
+  HWND control =
+      Checked(CreateWindowExW(spec.exStyle, spec.className, spec.caption.c_str(),
+                              WS_CHILD | WS_CLIPSIBLINGS | spec.style, bounds.left, bounds.top,
+                              bounds.right - bounds.left, bounds.bottom - bounds.top, spec.parent,
+                              nullptr, Instance(), nullptr),
+              "CreateWindowExW");
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  RaiseAboveSiblings(control);
+  return control;
+}
+
+void RaiseAboveSiblings(HWND window) {
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+}  // namespace tk::win32
