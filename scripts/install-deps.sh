@@ -7,7 +7,8 @@ qt6-base-dev qt6-base-dev-tools libgl-dev
 g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
 xvfb openbox xdotool x11-utils imagemagick icoutils
 fonts-dejavu-core fonts-wine libxml2-utils librsvg2-bin libxcb1-dev
-dbus-daemon at-spi2-core python3-pyatspi"
+dbus-daemon at-spi2-core python3-pyatspi
+desktop-file-utils appstream dpkg-dev dbus qt6-gtk-platformtheme"
 
 missing=""
 for package in $packages; do

@@ -1,0 +1,30 @@
+# Installs Pyrolune (install.cmake) and describes the Debian package that
+# `cpack --preset deb` builds from those install rules. dpkg-shlibdeps
+# (Debian's dpkg-dev) reads the program's shared libraries and writes Depends,
+# so the Qt packages it names match the Qt it was built against.
+include(install)
+if(WIN32)
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pyrolune)
+set(CPACK_PACKAGE_VENDOR "The Pyrolune team")
+# A placeholder address: replace it with the team's real one before publishing.
+set(CPACK_PACKAGE_CONTACT "The Pyrolune team <team@pyrolune.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "temperature of a glowing body from its peak wavelength")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Type the peak wavelength of a glowing body's light, in angstroms or\n"
+  "nanometres, and Pyrolune tells you the body's temperature by Wien's\n"
+  "displacement law, in kelvin, degrees Celsius or degrees Fahrenheit,\n"
+  "exact to the last digit.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/pyrolune/pyrolune)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
