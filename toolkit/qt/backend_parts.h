@@ -46,6 +46,10 @@ std::string ReadThousandsSeparator();
 std::optional<std::string> ReadResource(const std::string& name);
 QIcon ApplicationIcon();
 
+// Stops the caret's blinking while the user does nothing, so that an idle
+// program uses no CPU at all.
+void RestCaretWhenIdle();
+
 // message_box.cpp: the modal boxes. `owner` may be null.
 void RunMessageBox(QWidget* owner, const std::string& caption, const std::string& text);
 ErrorChoice RunErrorBox(const std::string& caption, const std::string& text);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
 
 #include "toolkit/qt/backend_parts.h"
 
@@ -27,7 +28,8 @@ std::optional<std::string> ReadResource(const std::string& name) {
 
 QIcon ApplicationIcon() {
   const QString path = ResourcePath("MAINICON");
-  return QFile::exists(path) ? QIcon(path) : QIcon();
+  // Naming the format spares Qt probing every image reader at start-up.
+  return QFile::exists(path) ? QIcon(QPixmap(path, "PNG")) : QIcon();
 }
 
 }  // namespace tk::qt
