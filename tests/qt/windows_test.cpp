@@ -340,6 +340,27 @@ class WindowsTest : public QObject {
     QVERIFY(calculator->isVisible());
   }
 
+  // A screen reader presses and toggles through QAbstractButton::click(),
+  // which the core must hear of like a click, with the native state its own.
+  void assistiveClicksReachTheCore() {
+    TypeIntoEntry("5000");
+    auto* box = Find<QCheckBox>("Form1", "CheckBox1");
+    box->click();
+    QVERIFY(box->isChecked());
+    QCOMPARE(Form1->FormStyle(), tk::TFormStyle::fsSystemStayOnTop);
+
+    auto* celsius = Find<QRadioButton>("Form1", "RadioGroup1.1");
+    celsius->click();
+    QCOMPARE(Form1->RadioGroup1->ItemIndex(), 1);
+    QCOMPARE(Find<QLabel>("Form1", "lblTemperature")->text(), "5,522");
+    celsius->click();
+    QVERIFY(celsius->isChecked());
+    QVERIFY(!Find<QRadioButton>("Form1", "RadioGroup1.0")->isChecked());
+
+    Find<QPushButton>("Form1", "Button2")->click();
+    QVERIFY(FormWindow("Form2")->isVisible());
+  }
+
   void messageBox() {
     answerer_.SetAnswer(Answer::Escape);
     TypeIntoEntry("-1");

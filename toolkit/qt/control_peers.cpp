@@ -256,6 +256,20 @@ class WindowedPeer : public WidgetPeer {
     }
   }
 
+  // With the mouse, keys and mnemonics filtered out, `clicked` comes only
+  // from QAbstractButton::click(), which assistive technology uses for its
+  // press and toggle actions: reported as the user's press and release, then
+  // the button shows what the core made of it.
+  void ReportAssistedClicks(QAbstractButton& button, int item) {
+    QObject::connect(&button, &QAbstractButton::clicked, this, [this, item] {
+      Tell([&] { input::MousePressed(control_, item); });
+      Tell([&] { input::MouseReleased(control_, item, true); });
+      ShowCoreState();
+    });
+  }
+  // Undoes what a native click changed on its own.
+  virtual void ShowCoreState() {}
+
   // The item a watched widget stands for; -1 for the control as a whole.
   virtual int ItemOf(const QObject* watched) const {
     (void)watched;
@@ -439,6 +453,7 @@ class ButtonPeer final : public WindowedPeer {
     ApplyLook(widget, button, QPalette::ButtonText);
     widget.setText(ToQString(button.Caption()));
     Watch(widget);
+    ReportAssistedClicks(widget, -1);
   }
 
   void SetText(const std::string& utf8) override {
@@ -499,10 +514,14 @@ class CheckBoxPeer final : public WindowedPeer {
     widget.setText(ToQString(checkBox.Caption()));
     widget.setChecked(checkBox.Checked());
     Watch(widget);
+    ReportAssistedClicks(widget, -1);
   }
 
   void SetText(const std::string& utf8) override { CheckBox().setText(ToQString(utf8)); }
   void SetChecked(bool checked) override { CheckBox().setChecked(checked); }
+
+ protected:
+  void ShowCoreState() override { SetChecked(static_cast<TCheckBox&>(control_).Checked()); }
 
  private:
   QCheckBox& CheckBox() const { return static_cast<QCheckBox&>(*widget_); }
@@ -575,6 +594,7 @@ class RadioGroupPeer final : public WindowedPeer {
       radio->setChecked(item == group.ItemIndex());
       items_.push_back(radio);
       Watch(*radio);
+      ReportAssistedClicks(*radio, item);
     }
     Watch(*widget_);
   }
@@ -596,6 +616,8 @@ class RadioGroupPeer final : public WindowedPeer {
     }
     return -1;
   }
+
+  void ShowCoreState() override { SetItemIndex(static_cast<TRadioGroup&>(control_).ItemIndex()); }
 
   // The frame is no button: a click on it, outside the items, does nothing.
   bool Clickable(int item) const override { return item >= 0; }
