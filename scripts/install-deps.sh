@@ -3,7 +3,7 @@
 # that is not already on this Debian 12 machine. Does nothing when all is there.
 set -eu
 packages="cmake ninja-build g++ libgtest-dev googletest python3
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
 g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
 xvfb openbox xdotool x11-utils imagemagick icoutils
 fonts-dejavu-core fonts-wine libxml2-utils librsvg2-bin libxcb1-dev
@@ -23,4 +23,4 @@ sudo=""
 echo "Installing:$missing"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
 # shellcheck disable=SC2086
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
