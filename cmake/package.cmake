@@ -26,5 +26,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/pyrolune/pyrolune)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The face the layouts are measured for; without it captions may be cut.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 
 include(CPack)

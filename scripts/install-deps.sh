@@ -6,7 +6,7 @@ packages="cmake ninja-build g++ libgtest-dev googletest python3
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
 g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
 xvfb openbox xdotool x11-utils imagemagick icoutils
-fonts-dejavu-core fonts-wine libxml2-utils librsvg2-bin libxcb1-dev
+fonts-dejavu-core fonts-liberation fonts-wine libxml2-utils librsvg2-bin libxcb1-dev
 dbus-daemon at-spi2-core python3-pyatspi
 desktop-file-utils appstream dpkg-dev dbus qt6-gtk-platformtheme"
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 
 #include "toolkit/application.h"
@@ -150,6 +151,17 @@ void TurnOffScaling() {
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
+// The layouts are laid out in pixels for a 12-pixel sans-serif of the
+// common Windows metrics; a metric-compatible face keeps every caption inside
+// its box, where the usual Linux sans-serif runs wider. Fontconfig stands in
+// its own sans-serif when none of these is installed.
+QFont LayoutFont() {
+  QFont font;
+  font.setFamilies({"Liberation Sans", "Arimo", "Arial"});
+  font.setPixelSize(12);
+  return font;
+}
+
 // The locale changes Qt announces to the application object.
 class RegionalSettingsWatch final : public QObject {
  protected:
@@ -176,6 +188,7 @@ class QtBackend final : public Backend {
       ownApplication_ = std::make_unique<QApplication>(argc, argv);
       qInstallMessageHandler(previousHandler);
       PassOnHeldMessages();
+      QApplication::setFont(LayoutFont());
     }
     // Windows hide and show; only the core ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
