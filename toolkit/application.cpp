@@ -149,12 +149,14 @@ void TApplication::HandleException(std::exception_ptr failure) {
   if (showingError_) {
     EndAfterError();
   }
+  TForm* active = activeForm_;
   showingError_ = true;
   const ErrorChoice choice = ShowErrorBoxOutsideTopmostBand(ErrorBoxText(MessageOf(failure)));
   showingError_ = false;
   if (choice == ErrorChoice::Cancel) {
     EndAfterError();
   }
+  RestoreFocus(active);
 }
 
 ErrorChoice TApplication::ShowErrorBoxOutsideTopmostBand(const std::string& text) {

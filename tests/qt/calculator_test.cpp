@@ -399,12 +399,7 @@ class CalculatorTest : public QObject {
 }  // namespace pyrolune_test
 
 int main(int argc, char** argv) {
-  // Also set by CTest; here too so that the program runs the same by hand.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("LC_ALL", "C.UTF-8");
-  QApplication application(argc, argv);
-  pyrolune_test::CalculatorTest test(argc, argv);
-  return QTest::qExec(&test, argc, argv);
+  return pyrolune_test::RunOffscreen<pyrolune_test::CalculatorTest>(argc, argv);
 }
 
 #include "calculator_test.moc"

@@ -4,6 +4,7 @@
 // widgets of the back end by name, types, tabs, clicks, and answers the
 // message boxes the program shows, recording what each box showed.
 
+#include <QApplication>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -71,5 +73,16 @@ void ClickWidget(QWidget& widget);
 bool StartProgram(int& argc, char** argv);
 // The end: every window and the back end destroyed.
 void EndProgram();
+
+// A test program's main: the offscreen platform and the pinned locale are
+// also set by CTest, and here too so that it runs the same by hand.
+template <class Test>
+int RunOffscreen(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("LC_ALL", "C.UTF-8");
+  QApplication application(argc, argv);
+  Test test(argc, argv);
+  return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace pyrolune_test

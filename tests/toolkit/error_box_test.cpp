@@ -151,8 +151,18 @@ TEST_F(ErrorBoxTest, StayOnTopWindowsLeaveTheTopmostBandWhileItIsUp) {
   EXPECT_EQ(onTopDuringBox, false);
   EXPECT_TRUE(backend_.Window(*probe_).stayOnTop);
   EXPECT_EQ(probe_->FormStyle(), tk::TFormStyle::fsSystemStayOnTop);
-  EXPECT_EQ(backend_.log,
-            (std::vector<std::string>{"Probe not on top", "error box", "Probe on top"}));
+  EXPECT_EQ(backend_.log, (std::vector<std::string>{"Probe not on top", "error box", "Probe on top",
+                                                    "Probe activated"}));
+}
+
+// The box takes the activation; after OK the window and the control that had
+// them have them again, as after a message box.
+TEST_F(ErrorBoxTest, OkGivesActivationAndFocusBack) {
+  ThrowFromEveryHandler();
+  user_.Click(*probe_->Button1);
+  ASSERT_FALSE(backend_.errorBoxes.empty());
+  EXPECT_EQ(backend_.activeWindow, probe_);
+  EXPECT_EQ(backend_.focusedControl, probe_->Button1);
 }
 
 using ErrorBoxDeathTest = ErrorBoxTest;

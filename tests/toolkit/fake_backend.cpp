@@ -157,6 +157,7 @@ void FakeBackend::ShowMessageBox(const tk::TForm* owner, const std::string& capt
 tk::ErrorChoice FakeBackend::ShowErrorBox(const std::string& caption, const std::string& text) {
   errorBoxes.push_back({nullptr, caption, text});
   log.push_back("error box");
+  activeWindow = nullptr;
   if (whileErrorShown) {
     whileErrorShown();
   }

@@ -2,11 +2,10 @@
 // text, one "&OK" button that is the default and that Escape and the close box
 // press too), owned by the form's window, and the error box (caption, error
 // icon, OK as the default, Cancel for Escape and the close box). The core
-// disables the other forms and brings activation and focus back afterwards.
+// brings activation and focus back after either, and disables the other forms
+// during the message box.
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 #include "toolkit/qt/backend_parts.h"
@@ -38,9 +37,6 @@ void RunMessageBox(QWidget* owner, const std::string& caption, const std::string
 }
 
 ErrorChoice RunErrorBox(const std::string& caption, const std::string& text) {
-  // The core restores nothing after this box: the window that was active
-  // becomes active again here.
-  const QPointer<QWidget> active = QApplication::activeWindow();
   QMessageBox box;
   Prepare(box, caption, text);
   box.setIcon(QMessageBox::Critical);
@@ -50,9 +46,6 @@ ErrorChoice RunErrorBox(const std::string& caption, const std::string& text) {
   box.setDefaultButton(ok);
   box.setEscapeButton(cancel);
   box.exec();
-  if (active && active->isVisible()) {
-    active->activateWindow();
-  }
   return box.clickedButton() == ok ? ErrorChoice::Ok : ErrorChoice::Cancel;
 }
 

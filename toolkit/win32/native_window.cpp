@@ -22,21 +22,21 @@ NativeWindow::~NativeWindow() {
   }
 }
 
-void NativeWindow::Create(const WindowSpec& spec) {
+void NativeWindow::Create(const WindowParams& params) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  if (!GetClassInfoExW(Instance(), spec.className, &windowClass)) {
+  if (!GetClassInfoExW(Instance(), params.className, &windowClass)) {
     windowClass.lpfnWndProc = &NativeWindow::Procedure;
     windowClass.hInstance = Instance();
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = spec.className;
+    windowClass.lpszClassName = params.className;
     Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
   }
-  const RECT& bounds = spec.bounds;
-  Checked(CreateWindowExW(spec.exStyle, spec.className, spec.caption.c_str(), spec.style,
+  const RECT& bounds = params.bounds;
+  Checked(CreateWindowExW(params.exStyle, params.className, params.caption.c_str(), params.style,
                           bounds.left, bounds.top, bounds.right - bounds.left,
-                          bounds.bottom - bounds.top, spec.parent, nullptr, Instance(), this),
+                          bounds.bottom - bounds.top, params.parent, nullptr, Instance(), this),
           "CreateWindowExW");
 }
 
@@ -69,12 +69,12 @@ RECT RectOf(const TRect& bounds) {
   return {bounds.Left, bounds.Top, bounds.Left + bounds.Width, bounds.Top + bounds.Height};
 }
 
-HWND CreateChildControl(const WindowSpec& spec, HFONT font) {
-  const RECT& bounds = spec.bounds;
+HWND CreateChildControl(const WindowParams& params, HFONT font) {
+  const RECT& bounds = params.bounds;
   HWND control =
-      Checked(CreateWindowExW(spec.exStyle, spec.className, spec.caption.c_str(),
-                              WS_CHILD | WS_CLIPSIBLINGS | spec.style, bounds.left, bounds.top,
-                              bounds.right - bounds.left, bounds.bottom - bounds.top, spec.parent,
+      Checked(CreateWindowExW(params.exStyle, params.className, params.caption.c_str(),
+                              WS_CHILD | WS_CLIPSIBLINGS | params.style, bounds.left, bounds.top,
+                              bounds.right - bounds.left, bounds.bottom - bounds.top, params.parent,
                               nullptr, Instance(), nullptr),
               "CreateWindowExW");
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -14,7 +14,7 @@
 
 namespace tk::win32 {
 
-struct WindowSpec {
+struct WindowParams {
   const wchar_t* className = nullptr;
   DWORD style = 0;
   DWORD exStyle = 0;
@@ -36,7 +36,7 @@ class NativeWindow {
  protected:
   NativeWindow() = default;
   // Registers the class on first use; throws when the window cannot be made.
-  void Create(const WindowSpec& spec);
+  void Create(const WindowParams& params);
   // Default: DefWindowProcW.
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -50,7 +50,7 @@ RECT RectOf(const TRect& bounds);
 
 // A child control of a system class (edit, button, static), in the dialog
 // font, above its earlier siblings.
-HWND CreateChildControl(const WindowSpec& spec, HFONT font);
+HWND CreateChildControl(const WindowParams& params, HFONT font);
 
 // Windows puts a new child beneath its siblings; the layouts stack later
 // controls above earlier ones.
