@@ -1,0 +1,161 @@
+"""The running program as AT-SPI shows it: its two windows, their controls
+and where they lie on the screen, what the calculator window tells, and the
+boxes it opens."""
+
+from dataclasses import dataclass
+
+import pyatspi
+from gi.repository import Atspi
+
+from at_spi import (ENTRY_ROLES, GROUP_ROLES, children, descendants, find, has_state, text_of,
+                    top_level)
+from oracle import SCALES, UNITS
+
+APPLICATION_TITLE = "pyrolune"
+# The "degrees" label starts hidden, with no place on the screen: its place
+# in the calculator's client area, from ui/Unit1.layout.
+DEGREES_IN_CLIENT_AREA = (269, 102, 45, 15)
+
+
+@dataclass(frozen=True)
+class Area:
+    left: int
+    top: int
+    width: int
+    height: int
+
+    def random_point(self, rng):
+        """A point well inside, as a user aims; a thin rule takes its middle."""
+        def inside(start, size):
+            margin = 2 if size > 6 else size // 2
+            return start + rng.randint(margin, max(size - 1 - margin, margin))
+        return inside(self.left, self.width), inside(self.top, self.height)
+
+
+def area_of(accessible):
+    extents = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
+    return Area(extents.x, extents.y, extents.width, extents.height)
+
+
+@dataclass(frozen=True)
+class Reading:
+    """What the calculator window tells at one moment."""
+    entry: str
+    result: str
+    degrees_shown: bool
+    scale: int  # index into SCALES; None unless exactly one item is checked
+    unit: int
+    stay_on_top: bool
+
+
+class Box:
+    """A modal box of the program: the message box, or the error box."""
+
+    def __init__(self, accessible):
+        self.accessible = accessible
+        labels = [child.name for child in descendants(accessible)
+                  if child.getRole() == pyatspi.ROLE_LABEL and child.name]
+        self.text = labels[0] if len(labels) == 1 else labels
+        self._buttons = {child.name: child for child in descendants(accessible)
+                         if child.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+
+    @property
+    def buttons(self):
+        return sorted(self._buttons)
+
+    def is_error_box(self):
+        return "Cancel" in self._buttons
+
+    def active(self):
+        return has_state(self.accessible, pyatspi.STATE_ACTIVE)
+
+    def button_area(self, name):
+        return area_of(self._buttons[name])
+
+
+class Calculator:
+    """Both windows of one program, found once on the AT-SPI bus."""
+
+    def __init__(self, application):
+        self.application = application
+        self.window = top_level(application, "Pyrolune")
+        self.formulae = top_level(application, "Formulae")
+        self.entry = find(self.window, ENTRY_ROLES, "Peak wavelength")
+        self.result = next(label for label in descendants(self.window)
+                           if label.getRole() == pyatspi.ROLE_LABEL
+                           and label.name == "Temperature" and label.description)
+        self.degrees = find(self.window, {pyatspi.ROLE_LABEL}, "degrees")
+        self.stay_on_top = find(self.window, {pyatspi.ROLE_CHECK_BOX}, "Stay on top")
+        self.scales = children(find(self.window, GROUP_ROLES, "Temperature scale"))
+        self.units = children(find(self.window, GROUP_ROLES, "Wavelength unit"))
+        assert [item.name for item in self.scales] == list(SCALES)
+        assert [item.name for item in self.units] == list(UNITS)
+        self.editable_memo = next(memo for memo in children(self.formulae)
+                                  if memo.getRole() == pyatspi.ROLE_TEXT
+                                  and has_state(memo, pyatspi.STATE_EDITABLE))
+        self.targets = self._calculator_targets()
+
+    def _calculator_targets(self):
+        """Every control of the calculator window and where it lies; the
+        window does not move, so once is enough."""
+        targets = {}
+        for control in children(self.window):
+            if control.getRole() in GROUP_ROLES or not has_state(control, pyatspi.STATE_SHOWING):
+                continue
+            name = ("result" if control == self.result
+                    else f"{control.getRoleName()} {control.name}".strip())
+            targets[name] = area_of(control)
+        for item in self.scales + self.units:
+            targets[item.name] = area_of(item)
+        client = area_of(self.window)
+        left, top, width, height = DEGREES_IN_CLIENT_AREA
+        targets["label degrees"] = Area(client.left + left, client.top + top, width, height)
+        return targets
+
+    def formulae_targets(self):
+        """The formulae window's places; only while it is shown."""
+        memos = [memo for memo in children(self.formulae) if memo.getRole() == pyatspi.ROLE_TEXT]
+        targets = {f"memo {number}": area_of(memo) for number, memo in enumerate(memos, 1)}
+        targets["formulae window"] = area_of(self.formulae)
+        return targets
+
+    def formulae_shown(self):
+        return has_state(self.formulae, pyatspi.STATE_SHOWING)
+
+    def formulae_active(self):
+        return has_state(self.formulae, pyatspi.STATE_ACTIVE)
+
+    def calculator_active(self):
+        return has_state(self.window, pyatspi.STATE_ACTIVE)
+
+    def entry_focused(self):
+        return has_state(self.entry, pyatspi.STATE_FOCUSED)
+
+    def boxes(self):
+        """The program's top-level windows other than its two forms."""
+        return [Box(window) for window in children(self.application)
+                if window != self.window and window != self.formulae]
+
+    def entry_text(self):
+        return text_of(self.entry)
+
+    def read(self):
+        return Reading(entry=text_of(self.entry), result=self.result.description,
+                       degrees_shown=has_state(self.degrees, pyatspi.STATE_VISIBLE),
+                       scale=_checked(self.scales), unit=_checked(self.units),
+                       stay_on_top=has_state(self.stay_on_top, pyatspi.STATE_CHECKED))
+
+    def set_entry_text(self, text):
+        """As a screen reader edits: the one way to put a tab into the entry,
+        whose Tab key moves the focus."""
+        Atspi.EditableText.set_text_contents(self.entry, text)
+
+
+def _checked(items):
+    checked = [index for index, item in enumerate(items) if has_state(item, pyatspi.STATE_CHECKED)]
+    return checked[0] if len(checked) == 1 else None
+
+
+def random_target(targets, rng):
+    name = rng.choice(sorted(targets))
+    return name, targets[name].random_point(rng)
