@@ -17,6 +17,11 @@ bool IsDigit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
+// Each level of nesting, a component in a component or a list in a list,
+// takes frames of the parser's recursion; the bound keeps a hostile text from
+// exhausting the stack. The program's layouts use two.
+constexpr int kMaxNesting = 32;
+
 class Parser {
  public:
   Parser(std::string_view text, const std::string& source) : text_(text), source_(source) {}
@@ -32,7 +37,24 @@ class Parser {
   }
 
  private:
+  // Counts a level of nesting for as long as it is open.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& parser) : parser_(parser) {
+      if (++parser_.depth_ > kMaxNesting) {
+        parser_.Fail("at most " + std::to_string(kMaxNesting) + " levels of nesting");
+      }
+    }
+    ~Nesting() { --parser_.depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    Parser& parser_;
+  };
+
   LayoutNode Node() {
+    const Nesting nesting(*this);
     LayoutNode node;
     node.line = line_;
     node.name = Name("a component name");
@@ -86,6 +108,7 @@ class Parser {
   }
 
   LayoutValue List() {
+    const Nesting nesting(*this);
     LayoutValue list{LayoutValue::Kind::List, 0, {}, {}};
     ++position_;
     SkipBlank();
@@ -223,6 +246,7 @@ class Parser {
   const std::string& source_;
   std::size_t position_ = 0;
   int line_ = 1;
+  int depth_ = 0;
 };
 
 [[noreturn]] void WrongKind(const LayoutProperty& property, const char* expected) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,48 @@ TEST_F(ProgramLayoutTest, RadioItemsTileTheClientArea) {
   }
 }
 
-using LayoutFaultTest = ToolkitTest;
+// A layout that must fail: at which line, with what in the message.
+struct Row {
+  const char* fault;
+  std::string layout;
+  int line;
+  const char* message;
+};
+
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) {
+    repeated += text;
+  }
+  return repeated;
+}
+
+class LayoutFaultTest : public ToolkitTest {
+ protected:
+  // Loads `layout` as the calculator window's: it must fail with its source
+  // and line, and leave no window behind.
+  void ExpectLayoutFault(const std::string& layout, int line, const std::string& message) {
+    backend_.resources["TFORM1"] = layout;
+    try {
+      Application.CreateForm(Form1);
+      ADD_FAILURE() << "no failure";
+    } catch (const tk::ELayoutError& e) {
+      const std::string text = e.what();
+      const std::string where = "TFORM1:" + std::to_string(line) + ": ";
+      EXPECT_EQ(text.substr(0, where.size()), where) << text;
+      EXPECT_NE(text.find(message), std::string::npos) << text;
+    }
+    EXPECT_EQ(Form1, nullptr);
+  }
+
+  void ExpectEachFault(std::span<const Row> rows) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.fault);
+      ExpectLayoutFault(row.layout, row.line, row.message);
+    }
+    EXPECT_EQ(backend_.windowsCreated, 0);
+  }
+};
 
 TEST_F(LayoutFaultTest, MissingResourceFailsTheWindowsConstruction) {
   backend_.resources.erase("TFORM1");
@@ -145,12 +187,6 @@ TEST_F(LayoutFaultTest, MissingResourceFailsTheWindowsConstruction) {
 }
 
 TEST_F(LayoutFaultTest, EachFaultNamesSourceLineAndWhatWasExpected) {
-  struct Row {
-    const char* fault;
-    const char* layout;
-    int line;
-    const char* message;
-  };
   const Row rows[] = {
       {"unknown window property", "Form1: TForm1 {\n  Caption = \"P\"\n  Colour = clBlue\n}\n", 3,
        "TForm1 has no property Colour"},
@@ -192,21 +228,35 @@ TEST_F(LayoutFaultTest, EachFaultNamesSourceLineAndWhatWasExpected) {
       {"control left out", "Form1: TForm1 {\n  Edit1: TEdit {\n  }\n}\n", 1,
        "expected a control Button1 in Form1"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.fault);
-    backend_.resources["TFORM1"] = row.layout;
-    try {
-      Application.CreateForm(Form1);
-      ADD_FAILURE() << "no failure";
-    } catch (const tk::ELayoutError& e) {
-      const std::string message = e.what();
-      const std::string where = "TFORM1:" + std::to_string(row.line) + ": ";
-      EXPECT_EQ(message.substr(0, where.size()), where) << message;
-      EXPECT_NE(message.find(row.message), std::string::npos) << message;
-    }
-    EXPECT_EQ(Form1, nullptr);
-  }
-  EXPECT_EQ(backend_.windowsCreated, 0);
+  ExpectEachFault(rows);
+}
+
+// Text no layout author writes: it must fail like any other fault, never
+// crash, never overflow.
+TEST_F(LayoutFaultTest, HostileTextFailsWithItsLine) {
+  const std::string deepControls = Repeated("  A: TPanel {\n", 100000);
+  const std::string deepLists = "Form1: TForm1 {\n  Left = " + Repeated("[", 100000) + "\n}\n";
+  const Row rows[] = {
+      {"controls nested past the bound", "Form1: TForm1 {\n" + deepControls, 33,
+       "expected at most 32 levels of nesting"},
+      {"lists nested past the bound", deepLists, 2, "expected at most 32 levels of nesting"},
+      {"number past the bound", "Form1: TForm1 {\n  Left = 99999999999999999999999\n}\n", 2,
+       "expected a number of at most 1000000000"},
+      {"negative number past the bound", "Form1: TForm1 {\n  Top = -1000000001\n}\n", 2,
+       "expected a number of at most 1000000000"},
+      {"file cut inside a string", "Form1: TForm1 {\n  Caption = \"Pyro", 2,
+       "expected '\"' to close the string"},
+      {"file cut after a name", "Form1: TForm1 {\n  Edit1", 2, "expected '='"},
+      {"file cut after an escape", "Form1: TForm1 {\n  Caption = \"a\\", 2, "after '\\'"},
+      {"NUL byte", std::string("Form1: TForm1 {\n  Left = 3\0\n}\n", 30), 2,
+       "expected the end of the line"},
+  };
+  ExpectEachFault(rows);
+}
+
+TEST_F(LayoutFaultTest, NestingUpToTheBoundParses) {
+  const std::string lists = Repeated("[", 31) + Repeated("]", 31);
+  ExpectLayoutFault("Form1: TForm1 {\n  Left = " + lists + "\n}\n", 2, "Left must be a number");
 }
 
 }  // namespace
