@@ -1,0 +1,53 @@
+// Loads arbitrary text as each window's layout, through the real loader and
+// the program's own window classes: the window must be built, or the load
+// must fail with an ELayoutError that names a line of the text and a problem.
+// Any other outcome, a crash or another exception, is a fault.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tests/toolkit/fake_backend.h"
+#include "toolkit/application.h"
+#include "toolkit/exceptions.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace {
+
+int LineCount(std::string_view text) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+template <typename Form>
+void Load(Form*& form, const std::string& resource, std::string_view text) {
+  auto backend = std::make_unique<tk_test::FakeBackend>();
+  backend->resources[resource] = std::string(text);
+  tk::Application.SetBackend(std::move(backend));
+  tk::RequireDerivedFormResource = true;
+  tk::Application.Initialize();
+  try {
+    tk::Application.CreateForm(form);
+  } catch (const tk::ELayoutError& error) {
+    if (error.Line() < 1 || error.Line() > LineCount(text) || error.Problem().empty()) {
+      std::fprintf(stderr, "%s: no line of the text or no problem named: %s\n", resource.c_str(),
+                   error.what());
+      std::abort();
+    }
+  }
+  tk::Application.Shutdown();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  Load(Form1, "TFORM1", text);
+  Load(Form2, "TFORM2", text);
+  return 0;
+}
