@@ -95,13 +95,15 @@ std::optional<std::int32_t> ExpectedValue(std::string_view text) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
-void CheckParse(std::string_view text) {
+// Returns the value the parser accepted, once it agrees with the rules.
+std::optional<std::int32_t> CheckParse(std::string_view text) {
   const std::optional<std::int32_t> got = Parse(text);
   const std::optional<std::int32_t> expected = ExpectedValue(text);
   Require(got == expected, "ParseWholeNumber gave " +
                                (got ? std::to_string(*got) : std::string("a refusal")) +
                                ", the rules give " +
                                (expected ? std::to_string(*expected) : std::string("a refusal")));
+  return got;
 }
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
@@ -161,8 +163,7 @@ void CheckFormatters(std::int32_t value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   current_input = text;
-  CheckParse(text);
-  if (const std::optional<std::int32_t> accepted = Parse(text)) {
+  if (const std::optional<std::int32_t> accepted = CheckParse(text)) {
     CheckFormatters(*accepted);
   }
   // The first four bytes as a value reach every 32-bit number, not only those
