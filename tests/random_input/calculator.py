@@ -90,9 +90,6 @@ class Calculator:
         self.units = children(find(self.window, GROUP_ROLES, "Wavelength unit"))
         assert [item.name for item in self.scales] == list(SCALES)
         assert [item.name for item in self.units] == list(UNITS)
-        self.editable_memo = next(memo for memo in children(self.formulae)
-                                  if memo.getRole() == pyatspi.ROLE_TEXT
-                                  and has_state(memo, pyatspi.STATE_EDITABLE))
         self.targets = self._calculator_targets()
 
     def _calculator_targets(self):
@@ -124,9 +121,6 @@ class Calculator:
 
     def formulae_active(self):
         return has_state(self.formulae, pyatspi.STATE_ACTIVE)
-
-    def calculator_active(self):
-        return has_state(self.window, pyatspi.STATE_ACTIVE)
 
     def entry_focused(self):
         return has_state(self.entry, pyatspi.STATE_FOCUSED)
