@@ -2,8 +2,7 @@
 // event loop until the calculator window closes.
 
 #include "toolkit/application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/program_windows.h"
 
 int main(int argc, char** argv) {
   using tk::Application;
@@ -11,8 +10,7 @@ int main(int argc, char** argv) {
   tk::RequireDerivedFormResource = true;
   try {
     Application.Initialize();
-    Application.CreateForm(Form1);
-    Application.CreateForm(Form2);
+    CreateProgramWindows();
   } catch (...) {
     Application.HandleException(std::current_exception());
     Application.Shutdown();

@@ -1,14 +1,13 @@
-# Embeds the window layouts (as "TFORM1", "TFORM2") and the icon (as
-# "MAINICON") into a Qt program under ":/pyrolune/". Tests embed the same files
-# so that they load exactly what the program loads.
+# Embeds the window layouts (under the names in PYROLUNE_LAYOUT_RESOURCES,
+# "TFORM1", ...) and the icon (as "MAINICON") into a Qt program under
+# ":/pyrolune/". Tests embed the same files so that they load exactly what the
+# program loads; WITHOUT leaves out the layouts of the names it lists.
 function(pyrolune_add_qt_resources target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WITHOUT")
   set(files)
-  foreach(layout IN LISTS PYROLUNE_LAYOUTS)
-    get_filename_component(unit ${layout} NAME_WE)
-    string(REPLACE "Unit" "TFORM" alias ${unit})
-    if(NOT alias IN_LIST arg_WITHOUT)
-      set_source_files_properties(${layout} TARGET_DIRECTORY ${target} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+  foreach(name layout IN ZIP_LISTS PYROLUNE_LAYOUT_RESOURCES PYROLUNE_LAYOUTS)
+    if(NOT name IN_LIST arg_WITHOUT)
+      set_source_files_properties(${layout} TARGET_DIRECTORY ${target} PROPERTIES QT_RESOURCE_ALIAS ${name})
       list(APPEND files ${layout})
     endif()
   endforeach()

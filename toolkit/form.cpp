@@ -8,7 +8,6 @@
 #include "toolkit/exceptions.h"
 
 namespace tk {
-namespace {
 
 std::string ResourceNameOf(const std::string& className) {
   std::string name = className;
@@ -16,6 +15,8 @@ std::string ResourceNameOf(const std::string& className) {
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return name;
 }
+
+namespace {
 
 bool IsEvent(const LayoutProperty& property) {
   return property.name.starts_with("On");

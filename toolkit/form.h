@@ -12,6 +12,10 @@
 
 namespace tk {
 
+// The resource a form class's layout is embedded as: the class name in
+// capitals ("TFORM1" for TForm1).
+std::string ResourceNameOf(const std::string& className);
+
 enum class TBorderStyle { bsSingle, bsDialog };
 enum class TFormStyle { fsNormal, fsSystemStayOnTop };
 

@@ -12,11 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "tests/toolkit/fake_backend.h"
 #include "toolkit/application.h"
 #include "toolkit/exceptions.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "toolkit/headless/backend.h"
+#include "ui/program_windows.h"
 
 namespace {
 
@@ -24,15 +23,15 @@ int LineCount(std::string_view text) {
   return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-template <typename Form>
-void Load(Form*& form, const std::string& resource, std::string_view text) {
-  auto backend = std::make_unique<tk_test::FakeBackend>();
+void Load(const WindowClass& window, std::string_view text) {
+  const std::string resource = window.ResourceName();
+  auto backend = std::make_unique<tk::headless::Backend>();
   backend->resources[resource] = std::string(text);
   tk::Application.SetBackend(std::move(backend));
   tk::RequireDerivedFormResource = true;
   tk::Application.Initialize();
   try {
-    tk::Application.CreateForm(form);
+    window.create();
   } catch (const tk::ELayoutError& error) {
     if (error.Line() < 1 || error.Line() > LineCount(text) || error.Problem().empty()) {
       std::fprintf(stderr, "%s: no line of the text or no problem named: %s\n", resource.c_str(),
@@ -47,7 +46,8 @@ void Load(Form*& form, const std::string& resource, std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  Load(Form1, "TFORM1", text);
-  Load(Form2, "TFORM2", text);
+  for (const WindowClass& window : ProgramWindows()) {
+    Load(window, text);
+  }
   return 0;
 }

@@ -10,7 +10,7 @@
 #include "calc/whole_number.h"
 #include "toolkit/application.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/program_windows.h"
 
 namespace pyrolune_test {
 
@@ -107,8 +107,7 @@ bool StartProgram(int& argc, char** argv) {
   // The machine's locale is pinned to C.UTF-8, which does not group; the
   // expected results are written with a comma.
   SetThousandsSeparator(",");
-  Application.CreateForm(Form1);
-  Application.CreateForm(Form2);
+  CreateProgramWindows();
   // What Application.Run does before it waits for events.
   Form1->Show();
   return QTest::qWaitForWindowActive(FormWindow("Form1")) && Settle();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "toolkit/input.h"
 
@@ -40,7 +41,7 @@ NativeControl InitialStateOf(const tk::TControl& control) {
   return native;
 }
 
-class FakeControlPeer : public tk::ControlPeer {
+class FakeControlPeer : public tk::headless::ControlPeer {
  public:
   FakeControlPeer(FakeBackend& backend, tk::TControl& control)
       : backend_(backend), control_(control) {
@@ -66,7 +67,7 @@ class FakeControlPeer : public tk::ControlPeer {
   tk::TControl& control_;
 };
 
-class FakeFormPeer : public tk::FormPeer {
+class FakeFormPeer : public tk::headless::FormPeer {
  public:
   FakeFormPeer(FakeBackend& backend, tk::TForm& form) : backend_(backend), form_(form) {}
 
@@ -121,14 +122,6 @@ void FakeBackend::NoteNativeFocus(tk::TWinControl& control, int item) {
   focusedItem = item;
 }
 
-std::optional<std::string> FakeBackend::LoadResource(const std::string& name) {
-  const auto resource = resources.find(name);
-  if (resource == resources.end()) {
-    return std::nullopt;
-  }
-  return resource->second;
-}
-
 std::unique_ptr<tk::FormPeer> FakeBackend::CreateForm(tk::TForm& form) {
   ++windowsCreated;
   return std::make_unique<FakeFormPeer>(*this, form);
@@ -165,8 +158,12 @@ tk::ErrorChoice FakeBackend::ShowErrorBox(const std::string& caption, const std:
 }
 
 std::map<std::string, std::string> ProgramLayouts() {
-  const std::string dir = PYROLUNE_UI_DIR;
-  return {{"TFORM1", FileText(dir + "/Unit1.layout")}, {"TFORM2", FileText(dir + "/Unit2.layout")}};
+  const std::pair<const char*, const char*> files[] = {PYROLUNE_LAYOUT_RESOURCES};
+  std::map<std::string, std::string> layouts;
+  for (const auto& [name, path] : files) {
+    layouts[name] = FileText(path);
+  }
+  return layouts;
 }
 
 }  // namespace tk_test

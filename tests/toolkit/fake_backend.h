@@ -1,8 +1,8 @@
 #pragma once
 
-// A back end without a screen: it records what the toolkit core pushed to each
-// native control and window, so that tests can assert on what the user would
-// see, and plays scripted parts for the modal boxes and the event loop.
+// The headless back end, recording: it keeps what the toolkit core pushed to
+// each native control and window, so that tests can assert on what the user
+// would see, and plays scripted parts for the modal boxes and the event loop.
 // It reports upwards only as a real back end may: focus it was told to give
 // comes back as FocusEntered when `echoesFocus` is set.
 
@@ -10,13 +10,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/headless/backend.h"
 
 namespace tk_test {
 
@@ -42,12 +42,10 @@ struct Box {
   std::string text;
 };
 
-class FakeBackend : public tk::Backend {
+class FakeBackend : public tk::headless::Backend {
  public:
-  // --- The environment, set by tests before the core asks.
-  std::string executablePath = "/usr/bin/pyrolune";
-  std::string thousandsSeparator = ",";
-  std::map<std::string, std::string> resources;
+  // --- The environment, set by tests before the core asks (with the
+  // executable path, thousands separator and resources of the base).
   // Native toolkits report a focus change the program made like one the user
   // made; a back end cannot tell them apart.
   bool echoesFocus = false;
@@ -77,10 +75,7 @@ class FakeBackend : public tk::Backend {
   // Where the native focus moved, by the core's request or the user's click.
   void NoteNativeFocus(tk::TWinControl& control, int item);
 
-  std::string ExecutablePath() override { return executablePath; }
-  std::string ThousandsSeparator() override { return thousandsSeparator; }
   void Initialize(const std::string& title) override { initializedTitle = title; }
-  std::optional<std::string> LoadResource(const std::string& name) override;
   std::unique_ptr<tk::FormPeer> CreateForm(tk::TForm& form) override;
   void RunEventLoop() override;
   void QuitEventLoop() override { quitRequested = true; }
@@ -93,7 +88,7 @@ class FakeBackend : public tk::Backend {
   std::map<const tk::TForm*, NativeWindow> windows_;
 };
 
-// The layout files of the program, as its resources "TFORM1" and "TFORM2".
+// The program's layout files, by the resource names the build embeds them as.
 std::map<std::string, std::string> ProgramLayouts();
 
 }  // namespace tk_test

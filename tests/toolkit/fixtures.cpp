@@ -2,7 +2,7 @@
 
 #include "toolkit/application.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/program_windows.h"
 
 namespace tk_test {
 
@@ -28,8 +28,7 @@ void PrintTo(const Display& display, std::ostream* out) {
 
 void CalculatorTest::SetUp() {
   ToolkitTest::SetUp();
-  Application.CreateForm(Form1);
-  Application.CreateForm(Form2);
+  CreateProgramWindows();
   Application.MainForm()->Show();
   user_.Settle();
 }

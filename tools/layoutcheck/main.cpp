@@ -1,108 +1,108 @@
-// layoutcheck FILE...: loads each window layout into its form class the way
-// the program does, with no windows behind it, and reports the first fault of
-// each file as FILE:LINE: PROBLEM. The build runs it so that a broken layout
-// never reaches a program.
+// layoutcheck [--program] FILE...: loads each window layout into its form
+// class the way the program does, with no windows behind it, and reports the
+// first fault of each file as FILE:LINE: PROBLEM. With --program the files
+// must also be the program's layouts: one for each of its windows. The build
+// runs it so that a broken or missing layout never reaches a program.
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/exceptions.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "toolkit/headless/backend.h"
+#include "ui/program_windows.h"
 
 namespace {
 
-class NoControl : public tk::ControlPeer {
- public:
-  void SetText(const std::string&) override {}
-  void SetVisible(bool) override {}
-  void Focus(int) override {}
-  void SetChecked(bool) override {}
-  void SetItemIndex(int) override {}
-};
-
-class NoWindow : public tk::FormPeer {
- public:
-  std::unique_ptr<tk::ControlPeer> CreateControl(tk::TControl&) override {
-    return std::make_unique<NoControl>();
+std::string KnownClasses() {
+  std::string names;
+  for (const WindowClass& window : ProgramWindows()) {
+    names += (names.empty() ? "" : ", ") + std::string(window.className);
   }
-  void Show() override {}
-  void Hide() override {}
-  void SetEnabled(bool) override {}
-  void SetStayOnTop(bool) override {}
-  void Activate() override {}
-};
-
-// Serves one file as whichever layout the form asks for.
-class FileBackend : public tk::Backend {
- public:
-  explicit FileBackend(std::string layout) : layout_(std::move(layout)) {}
-  std::string ExecutablePath() override { return "layoutcheck"; }
-  std::string ThousandsSeparator() override { return ","; }
-  void Initialize(const std::string&) override {}
-  std::optional<std::string> LoadResource(const std::string&) override { return layout_; }
-  std::unique_ptr<tk::FormPeer> CreateForm(tk::TForm&) override {
-    return std::make_unique<NoWindow>();
-  }
-  void RunEventLoop() override {}
-  void QuitEventLoop() override {}
-  void ShowMessageBox(const tk::TForm*, const std::string&, const std::string&) override {}
-  tk::ErrorChoice ShowErrorBox(const std::string&, const std::string&) override {
-    return tk::ErrorChoice::Ok;
-  }
-
- private:
-  std::string layout_;
-};
-
-template <class Form>
-void Load(Form*& variable, const std::string& layout) {
-  tk::Application.SetBackend(std::make_unique<FileBackend>(layout));
-  tk::Application.CreateForm(variable);
-  tk::Application.Shutdown();
+  return names;
 }
 
-// The form class named on the layout's first component line.
-void LoadAsItsClass(const std::string& layout, const std::string& path) {
+const WindowClass& ClassOf(const std::string& layout, const std::string& path) {
   const tk::LayoutNode root = tk::ParseLayout(layout, path);
-  if (root.className == "TForm1") {
-    Load(Form1, layout);
-  } else if (root.className == "TForm2") {
-    Load(Form2, layout);
-  } else {
-    throw tk::ELayoutError(path, root.line, "expected TForm1 or TForm2, found " + root.className);
+  const WindowClass* window = FindWindowClass(root.className);
+  if (window == nullptr) {
+    throw tk::ELayoutError(path, root.line,
+                           "expected one of " + KnownClasses() + ", found " + root.className);
   }
+  return *window;
 }
 
-bool Check(const std::string& path) {
+// Builds the window with the layout as its resource; returns its class.
+const WindowClass& Load(const std::string& layout, const std::string& path) {
+  const WindowClass& window = ClassOf(layout, path);
+  auto backend = std::make_unique<tk::headless::Backend>();
+  backend->resources[window.ResourceName()] = layout;
+  tk::Application.SetBackend(std::move(backend));
+  window.create();
+  tk::Application.Shutdown();
+  return window;
+}
+
+// The class of the window the file's layout builds, or nullptr after
+// reporting its fault.
+const WindowClass* Check(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     std::cerr << path << ": cannot be read\n";
-    return false;
+    return nullptr;
   }
   std::ostringstream layout;
   layout << file.rdbuf();
   try {
-    LoadAsItsClass(layout.str(), path);
-    return true;
+    return &Load(layout.str(), path);
   } catch (const tk::ELayoutError& error) {
     std::cerr << path << ":" << error.Line() << ": " << error.Problem() << "\n";
   } catch (const std::exception& error) {
     std::cerr << path << ": " << error.what() << "\n";
   }
-  return false;
+  return nullptr;
+}
+
+// Whether the files hold one layout for each window of the program.
+bool OnePerWindow(const std::map<std::string_view, std::vector<std::string>>& filesOf) {
+  bool onePerWindow = true;
+  for (const WindowClass& window : ProgramWindows()) {
+    const auto files = filesOf.find(window.className);
+    if (files == filesOf.end()) {
+      std::cerr << "layoutcheck: no layout of " << window.className << " among the files\n";
+      onePerWindow = false;
+    } else if (files->second.size() > 1) {
+      std::cerr << files->second[1] << ": a second layout of " << window.className << ", after "
+                << files->second[0] << "\n";
+      onePerWindow = false;
+    }
+  }
+  return onePerWindow;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   tk::RequireDerivedFormResource = true;
-  bool allGood = argc > 1;
-  for (int i = 1; i < argc; ++i) {
-    allGood = Check(argv[i]) && allGood;
+  const bool wholeProgram = argc > 1 && std::string_view(argv[1]) == "--program";
+  const int first = wholeProgram ? 2 : 1;
+  bool allGood = argc > first;
+  std::map<std::string_view, std::vector<std::string>> filesOf;
+  for (int i = first; i < argc; ++i) {
+    if (const WindowClass* window = Check(argv[i])) {
+      filesOf[window->className].push_back(argv[i]);
+    } else {
+      allGood = false;
+    }
+  }
+  if (wholeProgram && allGood) {
+    allGood = OnePerWindow(filesOf);
   }
   return allGood ? 0 : 1;
 }

@@ -1,0 +1,36 @@
+#include "ui/program_windows.h"
+
+#include <algorithm>
+#include <array>
+
+#include "toolkit/application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace {
+
+constexpr std::array<WindowClass, 2> kProgramWindows{{
+    {"TForm1", [] { tk::Application.CreateForm(Form1); }},
+    {"TForm2", [] { tk::Application.CreateForm(Form2); }},
+}};
+
+}  // namespace
+
+std::string WindowClass::ResourceName() const {
+  return tk::ResourceNameOf(std::string(className));
+}
+
+std::span<const WindowClass> ProgramWindows() {
+  return kProgramWindows;
+}
+
+const WindowClass* FindWindowClass(std::string_view className) {
+  const auto* window = std::ranges::find(kProgramWindows, className, &WindowClass::className);
+  return window == kProgramWindows.end() ? nullptr : window;
+}
+
+void CreateProgramWindows() {
+  for (const WindowClass& window : kProgramWindows) {
+    window.create();
+  }
+}
