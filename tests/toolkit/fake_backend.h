@@ -44,8 +44,9 @@ struct Box {
 
 class FakeBackend : public tk::headless::Backend {
  public:
-  // --- The environment, set by tests before the core asks (with the
-  // executable path, thousands separator and resources of the base).
+  // --- The environment, set by tests before the core asks: the base's
+  // executablePath, thousandsSeparator and resources, and what follows.
+
   // Native toolkits report a focus change the program made like one the user
   // made; a back end cannot tell them apart.
   bool echoesFocus = false;
