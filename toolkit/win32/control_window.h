@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "toolkit/win32/accessible_object.h"
+
 namespace tk {
 class TWinControl;
 }
@@ -29,6 +31,8 @@ class ControlWindow {
 
   HWND Handle() const { return window_; }
   TWinControl& Control() const { return control_; }
+  // The radio item it stands for; -1 for the whole control.
+  int Item() const { return item_; }
 
   // The program's text: shown, never reported back as the user's edit.
   void SetText(const std::string& utf8);
@@ -42,12 +46,14 @@ class ControlWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Press(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Release(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT ClickedByMessage();
 
   HWND window_;
   TWinControl& control_;
   int item_;
   Clicks clicks_;
   bool settingText_ = false;
+  AccessibleSlot accessible_;
 };
 
 }  // namespace tk::win32
