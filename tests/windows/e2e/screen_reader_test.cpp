@@ -87,14 +87,6 @@ class ScreenReaderTest : public RunningCalculator {
     return {};
   }
 
-  // Types into the entry and stays there.
-  void TypeWavelength(std::wstring_view text) const {
-    Click(calculator_.Entry());
-    PressKey(VK_END);
-    PressKey(VK_HOME, {VK_SHIFT});
-    TypeText(text);
-  }
-
   ComThread com_;
 };
 
@@ -199,14 +191,14 @@ TEST_F(ScreenReaderTest, DefaultActionsAndBmClickClickThroughTheProgram) {
   HWND form = calculator_.Form();
   auto topmost = [form] { return (ExStyleOf(form) & WS_EX_TOPMOST) != 0; };
   const Step steps[] = {
-      {"Calculate leaves the entry and calculates", L"Calculate", Way::DefaultAction, L"Press",
-       [&] { return calculator_.ResultShows(L"5,796"); }},
+      {"Calculate calculates", L"Calculate", Way::DefaultAction, L"Press",
+       [&] { return calculator_.ResultShows(L"10,000"); }},
       {"Celsius is selected and recalculates", L"Celsius", Way::DefaultAction, L"Check",
        [&] {
-         return calculator_.ResultShows(L"5,522") && IsChecked(calculator_.Button(L"Celsius"));
+         return calculator_.ResultShows(L"9,726") && IsChecked(calculator_.Button(L"Celsius"));
        }},
       {"Nanometers by BM_CLICK", L"Nanometers", Way::BmClick, L"Check",
-       [&] { return calculator_.ResultShows(L"306"); }},
+       [&] { return calculator_.ResultShows(L"726"); }},
       {"Stay on top is ticked", L"Stay on top", Way::DefaultAction, L"Check",
        [&] { return WaitUntil(topmost); }},
       {"Stay on top is cleared by BM_CLICK", L"Stay on top", Way::BmClick, L"Uncheck",
@@ -214,7 +206,12 @@ TEST_F(ScreenReaderTest, DefaultActionsAndBmClickClickThroughTheProgram) {
       {"Formulae shows its window", L"Formulae", Way::DefaultAction, L"Press",
        [&] { return app_.WaitForWindow(L"Formulae") != nullptr; }},
   };
-  TypeWavelength(L"5000");
+  // Tab takes the focus on to Calculate. Then, as UI Automation's SetValue
+  // does, the entry's text changes with the focus staying where it is: only
+  // a click calculates it.
+  calculator_.EnterWavelength(L"5000");
+  ASSERT_TRUE(calculator_.ResultShows(L"5,796"));
+  SendMessageW(calculator_.Entry(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2898"));
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     HWND window = calculator_.Button(step.control);
