@@ -14,6 +14,8 @@
 //               the core's ClientBounds and ItemBounds put them
 //   TPanel      a window of our own drawing the panel's bevel
 // Each windowed control is a ControlWindow, which reports the user's input.
+// Assistive technology reads a label through the form's accessible object
+// (ReadLabel), and every windowed control through its window's own.
 
 #include "toolkit/win32/control_peers.h"
 

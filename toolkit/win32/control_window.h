@@ -3,7 +3,8 @@
 // One native child window standing for a windowed control, or for one item
 // of a radio group. It owns the window and reports the user's input on it to
 // the core: the focus arriving, mouse presses and releases (where the control
-// is clicked), and edits of its text.
+// is clicked; a click sent as BM_CLICK too), and edits of its text. It hands
+// assistive technology the window's accessible object.
 
 #include <windows.h>
 
