@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "toolkit/win32/backend_parts.h"
 #include "toolkit/win32/fonts.h"
@@ -25,6 +26,26 @@ void UseCommonControls() {
   // error.
   InitCommonControlsEx(&controls);
 }
+
+// The thread's COM apartment, through which other processes reach the
+// objects our windows hand to assistive technology.
+class ComApartment {
+ public:
+  ComApartment()
+      : joined_(
+            SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  ~ComApartment() {
+    if (joined_) {
+      CoUninitialize();
+    }
+  }
+
+ private:
+  bool joined_;
+};
 
 class Win32Backend final : public Backend {
  public:
@@ -66,7 +87,9 @@ class Win32Backend final : public Backend {
   }
 
  private:
-  // Declared first: the forms' windows use the fonts until they are gone.
+  // Declared first: the forms' windows, their accessible objects and fonts
+  // are gone before the apartment and the fonts.
+  ComApartment apartment_;
   FontSet fonts_;
   std::unique_ptr<TaskbarWindow> taskbar_;
 };

@@ -14,6 +14,8 @@
 //               the core's ClientBounds and ItemBounds put them
 //   TPanel      a window of our own drawing the panel's bevel
 // Each windowed control is a ControlWindow, which reports the user's input.
+// Assistive technology reads a label through the form's accessible object
+// (ReadLabel), and every windowed control through its window's own.
 
 #include "toolkit/win32/control_peers.h"
 
@@ -27,6 +29,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/win32/accessible_object.h"
 #include "toolkit/win32/backend_parts.h"
 #include "toolkit/win32/control_window.h"
 #include "toolkit/win32/form_peer.h"
@@ -94,7 +97,6 @@ class SingleWindowPeer : public ControlPeer {
   void SetChecked(bool) override {}
   void SetItemIndex(int) override {}
 
- protected:
   HWND Handle() const { return window_.Handle(); }
 
  private:
@@ -136,7 +138,7 @@ class CheckBoxPeer final : public SingleWindowPeer {
 // leaves its inside unpainted.
 class RadioGroupPeer final : public NativeWindow, public ControlPeer {
  public:
-  RadioGroupPeer(TRadioGroup& group, FormWindow& form) {
+  RadioGroupPeer(TRadioGroup& group, FormWindow& form) : group_(group) {
     Create({.className = L"PyroluneRadioGroup",
             .style = WS_CHILD | WS_CLIPSIBLINGS | ShownStyle(group),
             .bounds = RectOf(group.Bounds()),
@@ -184,9 +186,20 @@ class RadioGroupPeer final : public NativeWindow, public ControlPeer {
     }
   }
 
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_GETOBJECT) {
+      return accessible_.Answer(wParam, lParam,
+                                [&] { return MakeControlObject(Handle(), group_, -1); });
+    }
+    return NativeWindow::HandleMessage(message, wParam, lParam);
+  }
+
  private:
+  TRadioGroup& group_;
   HWND box_ = nullptr;  // a child of the frame, destroyed with it
   std::vector<std::unique_ptr<ControlWindow>> items_;
+  AccessibleSlot accessible_;
 };
 
 class PanelPeer final : public NativeWindow, public ControlPeer {
@@ -212,6 +225,10 @@ class PanelPeer final : public NativeWindow, public ControlPeer {
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_GETOBJECT) {
+      return accessible_.Answer(wParam, lParam,
+                                [&] { return MakeControlObject(Handle(), panel_, -1); });
+    }
     if (message != WM_PAINT) {
       return NativeWindow::HandleMessage(message, wParam, lParam);
     }
@@ -251,9 +268,10 @@ class PanelPeer final : public NativeWindow, public ControlPeer {
     }
   }
 
-  const TPanel& panel_;
+  TPanel& panel_;
   HFONT font_;
   std::wstring caption_;
+  AccessibleSlot accessible_;
 };
 
 // Mirrors the label's caption and visibility; the form paints it.
@@ -268,9 +286,11 @@ class LabelPeer final : public ControlPeer {
 
   void SetText(const std::string& utf8) override {
     Repaint([&] { text_ = Widen(utf8); });
+    AnnounceLabelText(label_, form_.Handle());
   }
   void SetVisible(bool visible) override {
     Repaint([&] { visible_ = visible; });
+    AnnounceLabelShown(label_, form_.Handle(), visible);
   }
   // Labels take no focus and have no check mark or items.
   void Focus(int) override {}
@@ -288,6 +308,14 @@ class LabelPeer final : public ControlPeer {
     DrawTextW(surface, text_.c_str(), static_cast<int>(text_.size()), &area,
               DT_SINGLELINE | DT_TOP | DT_NOPREFIX | TextAlignmentFormat(label_.Alignment()));
     SelectObject(surface, previous);
+  }
+
+  LabelReading Reading() const {
+    const std::string& name = label_.AccessibleName();
+    if (name.empty()) {
+      return {.name = text_, .value = std::nullopt, .area = Area(), .shown = visible_};
+    }
+    return {.name = Widen(name), .value = text_, .area = Area(), .shown = visible_};
   }
 
  private:
@@ -376,6 +404,23 @@ std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& wi
       return std::make_unique<PanelPeer>(static_cast<TPanel&>(control), window);
     case ControlKind::Memo:
       return CreateMemoPeer(static_cast<TMemo&>(control), window);
+  }
+  return nullptr;
+}
+
+std::optional<LabelReading> ReadLabel(const TControl& control) {
+  if (const auto* label = dynamic_cast<const LabelPeer*>(control.Peer())) {
+    return label->Reading();
+  }
+  return std::nullopt;
+}
+
+HWND NativeWindowOf(const TControl& control) {
+  if (const auto* single = dynamic_cast<const SingleWindowPeer*>(control.Peer())) {
+    return single->Handle();
+  }
+  if (const auto* own = dynamic_cast<const NativeWindow*>(control.Peer())) {
+    return own->Handle();
   }
   return nullptr;
 }

@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "toolkit/backend.h"
 
@@ -23,5 +25,19 @@ std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& wi
 
 // Paints the form's visible labels, in the order they were created.
 void PaintLabels(const TForm& form, HDC surface);
+
+// What assistive technology reads of a label: its name (the layout's, else
+// its text), the text it shows as its value once named, where on the form it
+// is painted, and whether it is shown. Nullopt for any other control.
+struct LabelReading {
+  std::wstring name;
+  std::optional<std::wstring> value;
+  RECT area;
+  bool shown;
+};
+std::optional<LabelReading> ReadLabel(const TControl& control);
+
+// The native window of a windowed control; null for a label.
+HWND NativeWindowOf(const TControl& control);
 
 }  // namespace tk::win32

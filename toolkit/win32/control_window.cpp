@@ -100,6 +100,14 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return Release(message, wParam, lParam);
       }
       break;
+    case BM_CLICK:
+      if (clicks_ == Clicks::Reported) {
+        return ClickedByMessage();
+      }
+      break;
+    case WM_GETOBJECT:
+      return accessible_.Answer(wParam, lParam,
+                                [&] { return MakeControlObject(window_, control_, item_); });
   }
   return DefSubclassProc(window_, message, wParam, lParam);
 }
@@ -128,6 +136,18 @@ LRESULT ControlWindow::Release(UINT message, WPARAM wParam, LPARAM lParam) {
     input::MouseReleased(control_, item_, over);
   }
   return result;
+}
+
+// BM_CLICK is how assistive technology clicks (a screen reader's default
+// action, UI Automation's Invoke): a press and a release over the control,
+// as a real click reports them. The native button's own answer (a press
+// and release without the mouse button down) would be dropped.
+LRESULT ControlWindow::ClickedByMessage() {
+  TWinControl& control = control_;
+  const int item = item_;
+  input::MousePressed(control, item);
+  input::MouseReleased(control, item, true);
+  return 0;
 }
 
 }  // namespace tk::win32

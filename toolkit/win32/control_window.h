@@ -3,11 +3,14 @@
 // One native child window standing for a windowed control, or for one item
 // of a radio group. It owns the window and reports the user's input on it to
 // the core: the focus arriving, mouse presses and releases (where the control
-// is clicked), and edits of its text.
+// is clicked; a click sent as BM_CLICK too), and edits of its text. It hands
+// assistive technology the window's accessible object.
 
 #include <windows.h>
 
 #include <string>
+
+#include "toolkit/win32/accessible_object.h"
 
 namespace tk {
 class TWinControl;
@@ -29,6 +32,8 @@ class ControlWindow {
 
   HWND Handle() const { return window_; }
   TWinControl& Control() const { return control_; }
+  // The radio item it stands for; -1 for the whole control.
+  int Item() const { return item_; }
 
   // The program's text: shown, never reported back as the user's edit.
   void SetText(const std::string& utf8);
@@ -42,12 +47,14 @@ class ControlWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Press(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Release(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT ClickedByMessage();
 
   HWND window_;
   TWinControl& control_;
   int item_;
   Clicks clicks_;
   bool settingText_ = false;
+  AccessibleSlot accessible_;
 };
 
 }  // namespace tk::win32

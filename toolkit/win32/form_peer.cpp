@@ -131,6 +131,8 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint();
       return 0;
+    case WM_GETOBJECT:
+      return accessible_.Answer(wParam, lParam, [&] { return MakeFormObject(Handle(), form_); });
   }
   return NativeWindow::HandleMessage(message, wParam, lParam);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "toolkit/backend.h"
+#include "toolkit/win32/accessible_object.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/native_window.h"
 
@@ -41,6 +42,7 @@ class FormWindow final : public NativeWindow, public FormPeer {
 
   TForm& form_;
   FontSet& fonts_;
+  AccessibleSlot accessible_;
 };
 
 // The window of a form created by this back end; null for any other.

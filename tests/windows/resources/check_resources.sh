@@ -175,7 +175,7 @@ is_system_dll() {
   case $(printf '%s' "$1" | tr '[:upper:]' '[:lower:]') in
     kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | comdlg32.dll | \
     shell32.dll | shlwapi.dll | advapi32.dll | ole32.dll | oleaut32.dll | \
-    uxtheme.dll | dwmapi.dll | imm32.dll | msvcrt.dll | ucrtbase.dll | \
+    oleacc.dll | uxtheme.dll | dwmapi.dll | imm32.dll | msvcrt.dll | ucrtbase.dll | \
     api-ms-win-crt-*.dll)
       return 0 ;;
   esac
