@@ -73,6 +73,9 @@ class TWinControl : public TControl {
   // The user changed the text in the native entry or memo, which already
   // shows it: stored without being sent back.
   void TextEdited(std::string text);
+  // The native text changed where the form takes no input: it shows the
+  // control's own text again.
+  void RefuseEdit() { SetTextValue(TextValue()); }
 
   TNotifyEvent OnExit;
 

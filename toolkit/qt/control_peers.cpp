@@ -117,9 +117,8 @@ class WidgetPeer : public QObject, public ControlPeer {
   void SetItemIndex(int) override {}
 
  protected:
-  WidgetPeer(FormWindow& window, QWidget* widget) : window_(window), widget_(widget) {}
+  explicit WidgetPeer(QWidget* widget) : widget_(widget) {}
 
-  FormWindow& window_;
   QPointer<QWidget> widget_;
 };
 
@@ -127,8 +126,7 @@ class WidgetPeer : public QObject, public ControlPeer {
 // which the mouse passes through.
 class LabelPeer final : public WidgetPeer {
  public:
-  LabelPeer(TLabel& label, FormWindow& window)
-      : WidgetPeer(window, new QLabel(&window)), label_(label) {
+  LabelPeer(TLabel& label, FormWindow& window) : WidgetPeer(new QLabel(&window)), label_(label) {
     QLabel& widget = Label();
     widget.setTextFormat(Qt::PlainText);
     widget.setWordWrap(false);
@@ -183,12 +181,11 @@ class WindowedPeer : public WidgetPeer {
   }
 
  protected:
-  WindowedPeer(TWinControl& control, FormWindow& window, QWidget* widget)
-      : WidgetPeer(window, widget), control_(control) {}
+  WindowedPeer(TWinControl& control, QWidget* widget) : WidgetPeer(widget), control_(control) {}
 
   // Watches the widget, or one item of a group (`item` >= 0).
   ControlWindow& Watch(QWidget& widget, int item, ControlWindow::Clicks clicks) {
-    windows_.push_back(std::make_unique<ControlWindow>(widget, control_, item, clicks, window_));
+    windows_.push_back(std::make_unique<ControlWindow>(widget, control_, item, clicks));
     return *windows_.back();
   }
 
@@ -210,7 +207,7 @@ class WindowedPeer : public WidgetPeer {
 class EditPeer final : public WindowedPeer {
  public:
   EditPeer(TEdit& edit, FormWindow& window)
-      : WindowedPeer(edit, window, new QLineEdit(&window)), edit_(edit) {
+      : WindowedPeer(edit, new QLineEdit(&window)), edit_(edit) {
     QLineEdit& widget = Edit();
     widget.setAlignment(HorizontalAlignmentOf(edit.Alignment()) | Qt::AlignVCenter);
     widget.setMaxLength(edit.MaxLength() > 0 ? edit.MaxLength() : std::numeric_limits<int>::max());
@@ -238,8 +235,7 @@ class EditPeer final : public WindowedPeer {
 
 class ButtonPeer final : public WindowedPeer {
  public:
-  ButtonPeer(TButton& button, FormWindow& window)
-      : WindowedPeer(button, window, new QPushButton(&window)) {
+  ButtonPeer(TButton& button, FormWindow& window) : WindowedPeer(button, new QPushButton(&window)) {
     auto& widget = static_cast<QPushButton&>(*widget_);
     widget.setAutoDefault(false);
     ApplyLook(widget, button, QPalette::ButtonText);
@@ -297,9 +293,8 @@ class CheckBoxWidget final : public QCheckBox {
 class CheckBoxPeer final : public WindowedPeer {
  public:
   CheckBoxPeer(TCheckBox& checkBox, FormWindow& window)
-      : WindowedPeer(
-            checkBox, window,
-            new CheckBoxWidget(&window, checkBox.Alignment() == TAlignment::taLeftJustify)) {
+      : WindowedPeer(checkBox, new CheckBoxWidget(
+                                   &window, checkBox.Alignment() == TAlignment::taLeftJustify)) {
     QCheckBox& widget = CheckBox();
     ApplyLook(widget, checkBox, QPalette::WindowText);
     widget.setText(ToQString(checkBox.Caption()));
@@ -363,7 +358,7 @@ class GroupFrame final : public QWidget {
 class RadioGroupPeer final : public WindowedPeer {
  public:
   RadioGroupPeer(TRadioGroup& group, FormWindow& window)
-      : WindowedPeer(group, window, new GroupFrame(&window, group)) {
+      : WindowedPeer(group, new GroupFrame(&window, group)) {
     ApplyLook(*widget_, group, QPalette::WindowText);
     const TRect client = group.ClientBounds();
     const int count = static_cast<int>(group.Items().size());
@@ -413,7 +408,7 @@ class RadioGroupPeer final : public WindowedPeer {
 
 class PanelPeer final : public WindowedPeer {
  public:
-  PanelPeer(TPanel& panel, FormWindow& window) : WindowedPeer(panel, window, new QFrame(&window)) {
+  PanelPeer(TPanel& panel, FormWindow& window) : WindowedPeer(panel, new QFrame(&window)) {
     auto& frame = static_cast<QFrame&>(*widget_);
     frame.setFocusPolicy(Qt::NoFocus);
     frame.setAutoFillBackground(true);
@@ -436,8 +431,7 @@ class PanelPeer final : public WindowedPeer {
 
 class MemoPeer final : public WindowedPeer {
  public:
-  MemoPeer(TMemo& memo, FormWindow& window)
-      : WindowedPeer(memo, window, new QPlainTextEdit(&window)) {
+  MemoPeer(TMemo& memo, FormWindow& window) : WindowedPeer(memo, new QPlainTextEdit(&window)) {
     QPlainTextEdit& widget = Memo();
     widget.setReadOnly(memo.ReadOnly());
     widget.setLineWrapMode(memo.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);

@@ -18,7 +18,6 @@
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
 #include "toolkit/qt/backend_parts.h"
-#include "toolkit/qt/form_peer.h"
 
 namespace tk::qt {
 namespace {
@@ -70,9 +69,8 @@ bool ButtonActsOn(int qtKey) {
 
 }  // namespace
 
-ControlWindow::ControlWindow(QWidget& widget, TWinControl& control, int item, Clicks clicks,
-                             FormWindow& window)
-    : widget_(&widget), control_(control), item_(item), clicks_(clicks), window_(window) {
+ControlWindow::ControlWindow(QWidget& widget, TWinControl& control, int item, Clicks clicks)
+    : widget_(&widget), control_(control), item_(item), clicks_(clicks) {
   widget.installEventFilter(this);
 }
 
@@ -122,10 +120,9 @@ bool ControlWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::KeyPress:
-      return window_.TakesInput() ? KeyPress(static_cast<QKeyEvent&>(*event)) : true;
+      return KeyPress(static_cast<QKeyEvent&>(*event));
     case QEvent::KeyRelease:
-      return !window_.TakesInput() ||
-             (clickable && ButtonActsOn(static_cast<QKeyEvent&>(*event).key()));
+      return clickable && ButtonActsOn(static_cast<QKeyEvent&>(*event).key());
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       return clickable && MousePress(static_cast<QMouseEvent&>(*event));
@@ -165,9 +162,6 @@ bool ControlWindow::KeyPress(const QKeyEvent& event) {
 bool ControlWindow::MousePress(const QMouseEvent& event) {
   if (event.button() != Qt::LeftButton) {
     return false;
-  }
-  if (!window_.TakesInput()) {
-    return true;
   }
   // The handler may close the form: its peers, and this, go with the widget.
   const QPointer<QWidget> guard = widget_;

@@ -22,13 +22,11 @@ class TWinControl;
 
 namespace tk::qt {
 
-class FormWindow;
-
 class ControlWindow final : public QObject {
  public:
   enum class Clicks { Reported, Ignored };
 
-  ControlWindow(QWidget& widget, TWinControl& control, int item, Clicks clicks, FormWindow& window);
+  ControlWindow(QWidget& widget, TWinControl& control, int item, Clicks clicks);
   ControlWindow(const ControlWindow&) = delete;
   ControlWindow& operator=(const ControlWindow&) = delete;
 
@@ -66,7 +64,6 @@ class ControlWindow final : public QObject {
   TWinControl& control_;
   int item_;
   Clicks clicks_;
-  FormWindow& window_;
   bool givingFocus_ = false;
   bool settingText_ = false;
   bool pressed_ = false;
