@@ -13,12 +13,13 @@ int main(int argc, char** argv) {
     Application.Initialize();
     Application.CreateForm(Form1);
     Application.CreateForm(Form2);
+    // Inside: a failure of the loop itself ends like any other.
+    Application.Run();
   } catch (...) {
     Application.HandleException(std::current_exception());
     Application.Shutdown();
     return tk::kExitAfterError;
   }
-  Application.Run();
   Application.Shutdown();
   return 0;
 }
