@@ -100,15 +100,11 @@ Qt::Alignment HorizontalAlignmentOf(TAlignment alignment) {
 
 // Owns the control's widget (a child of the form's window) for as long as the
 // core keeps the peer.
-class WidgetPeer : public QObject, public ControlPeer {
+class WidgetPeer : public ControlPeer {
  public:
-  ~WidgetPeer() override {
-    if (widget_) {
-      // Nothing the widget does while it goes may reach a peer half gone.
-      widget_->disconnect(this);
-      delete widget_.data();
-    }
-  }
+  WidgetPeer(const WidgetPeer&) = delete;
+  WidgetPeer& operator=(const WidgetPeer&) = delete;
+  ~WidgetPeer() override { delete widget_.data(); }
 
   void SetText(const std::string&) override {}
   void SetVisible(bool visible) override { widget_->setVisible(visible); }

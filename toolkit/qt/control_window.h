@@ -30,8 +30,6 @@ class ControlWindow final : public QObject {
   ControlWindow(const ControlWindow&) = delete;
   ControlWindow& operator=(const ControlWindow&) = delete;
 
-  QWidget* Widget() const { return widget_.data(); }
-
   // Gives the widget the focus the core asked for, which the core already
   // knows of: no report of it. While the core handles a navigation key the
   // focus counts as keyboard focus, where `asKeyboard` allows: Qt then shows
