@@ -11,12 +11,13 @@ int main(int argc, char** argv) {
   try {
     Application.Initialize();
     CreateProgramWindows();
+    // Inside: a failure of the loop itself ends like any other.
+    Application.Run();
   } catch (...) {
     Application.HandleException(std::current_exception());
     Application.Shutdown();
     return tk::kExitAfterError;
   }
-  Application.Run();
   Application.Shutdown();
   return 0;
 }

@@ -41,7 +41,8 @@ bool IsAbort(std::exception_ptr failure) {
   }
 }
 
-// Messages use "\n" between lines whatever the platform; back ends convert.
+// Both boxes' texts use "\n" between lines whatever the platform; back ends
+// convert.
 std::string NormaliseLineBreaks(std::string_view text) {
   std::string normalised;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -67,7 +68,7 @@ std::string ApplicationTitleFromPath(std::string_view path) {
 }
 
 std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
+  std::string text = NormaliseLineBreaks(message);
   if (!text.empty() && !text.ends_with('.')) {
     text += '.';
   }

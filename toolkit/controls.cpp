@@ -280,6 +280,7 @@ void TRadioGroup::ApplyProperty(const LayoutProperty& property) {
     items_ = StringListOf(property);
   } else if (name == "ItemIndex") {
     itemIndex_ = IntegerOf(property);
+    itemIndexLine_ = property.line;
   } else if (name == "ClientWidth") {
     clientWidth_ = IntegerOf(property);
   } else if (name == "ClientHeight") {
@@ -287,6 +288,18 @@ void TRadioGroup::ApplyProperty(const LayoutProperty& property) {
   } else {
     TWinControl::ApplyProperty(property);
   }
+}
+
+// An index outside the items would show no selection, yet count as one.
+void TRadioGroup::CheckProperties() const {
+  const int count = static_cast<int>(items_.size());
+  if (itemIndex_ >= -1 && itemIndex_ < count) {
+    return;
+  }
+  throw LayoutProblem{itemIndexLine_, count == 0
+                                          ? "ItemIndex must be -1 (none) in a group without items"
+                                          : "ItemIndex must be -1 (none) or from 0 to " +
+                                                std::to_string(count - 1)};
 }
 
 void TRadioGroup::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {

@@ -41,6 +41,9 @@ class TControl : public TComponent {
   // Layout loading; both throw a LayoutProblem for what this class lacks.
   virtual void ApplyProperty(const LayoutProperty& property);
   virtual void BindEvent(const LayoutProperty& property, TNotifyEvent handler);
+  // Once the layout gave every property: throws a LayoutProblem for values
+  // that do not fit together.
+  virtual void CheckProperties() const {}
   void SetForm(TForm* form) { form_ = form; }
 
  protected:
@@ -73,6 +76,9 @@ class TWinControl : public TControl {
   // The user changed the text in the native entry or memo, which already
   // shows it: stored without being sent back.
   void TextEdited(std::string text);
+  // The native text changed where the form takes no input: it shows the
+  // control's own text again.
+  void RefuseEdit() { SetTextValue(TextValue()); }
 
   TNotifyEvent OnExit;
 
@@ -173,6 +179,7 @@ class TRadioGroup : public TWinControl {
   int FocusItem() const override;
   void ApplyProperty(const LayoutProperty& property) override;
   void BindEvent(const LayoutProperty& property, TNotifyEvent handler) override;
+  void CheckProperties() const override;
 
   TNotifyEvent OnClick;
 
@@ -182,6 +189,7 @@ class TRadioGroup : public TWinControl {
 
   std::vector<std::string> items_;
   int itemIndex_ = -1;
+  int itemIndexLine_ = 0;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
 };

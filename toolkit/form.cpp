@@ -234,6 +234,7 @@ void TForm::AddControl(const LayoutNode& node, const std::string& source) {
         control->ApplyProperty(property);
       }
     }
+    control->CheckProperties();
   } catch (const LayoutProblem& problem) {
     throw ELayoutError(source, problem.line, problem.problem);
   }

@@ -5,6 +5,14 @@
 namespace tk::input {
 namespace {
 
+// A disabled form takes no input and no close request, whichever way the
+// report came: a modal box is up, and input behind it would run handlers the
+// box is still answering for. Native toolkits drop most of it themselves, but
+// not all (assistive actions, a taskbar's Close).
+bool TakesInput(const TForm& form) {
+  return form.Enabled();
+}
+
 bool IsArrow(Key key) {
   return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
 }
@@ -51,12 +59,18 @@ bool ClickByKey(TWinControl& control, Key key) {
 }  // namespace
 
 void FocusEntered(TWinControl& control, int item) {
+  if (!TakesInput(*control.Form())) {
+    return;
+  }
   Application.SetActiveForm(control.Form());
   Application.Guarded([&] { control.Form()->NoteFocus(control, item); });
 }
 
 void MousePressed(TWinControl& control, int item) {
   TForm& form = *control.Form();
+  if (!TakesInput(form)) {
+    return;
+  }
   form.NotePress(&control, item);
   // A panel is a surface, not a place to work: a click on it leaves the focus
   // where it is, so the entry is not left either.
@@ -68,6 +82,9 @@ void MousePressed(TWinControl& control, int item) {
 
 void MouseReleased(TWinControl& control, int item, bool over) {
   TForm& form = *control.Form();
+  if (!TakesInput(form)) {
+    return;
+  }
   const bool click = over && form.WasPressed(control, item);
   form.NotePress(nullptr, -1);
   if (click) {
@@ -76,6 +93,9 @@ void MouseReleased(TWinControl& control, int item, bool over) {
 }
 
 bool KeyPressed(TWinControl& control, Key key, KeyModifiers modifiers) {
+  if (!TakesInput(*control.Form())) {
+    return true;
+  }
   if (key == Key::Tab) {
     return MoveFocusByTab(control, modifiers);
   }
@@ -89,10 +109,17 @@ bool KeyPressed(TWinControl& control, Key key, KeyModifiers modifiers) {
 }
 
 void TextEdited(TWinControl& control, std::string utf8) {
-  control.TextEdited(std::move(utf8));
+  if (TakesInput(*control.Form())) {
+    control.TextEdited(std::move(utf8));
+  } else {
+    control.RefuseEdit();
+  }
 }
 
 void FormActivated(TForm& form) {
+  if (!TakesInput(form)) {
+    return;
+  }
   Application.SetActiveForm(&form);
   if (TWinControl* focused = form.FocusedControl(); focused && focused->Peer()) {
     focused->Peer()->Focus(form.FocusedItem());
@@ -100,6 +127,9 @@ void FormActivated(TForm& form) {
 }
 
 void CloseRequested(TForm& form) {
+  if (!TakesInput(form)) {
+    return;
+  }
   if (&form == Application.MainForm()) {
     Application.Terminate();
   } else {

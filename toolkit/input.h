@@ -1,8 +1,10 @@
 #pragma once
 
 // What a back end reports upwards: facts about the user's input, as they
-// happen. The core decides what they mean (focus moves, exits, clicks,
-// selection changes) and runs the handlers, catching what escapes them.
+// happen, whatever the state of the window. The core decides what they mean
+// (focus moves, exits, clicks, selection changes) and runs the handlers,
+// catching what escapes them. A disabled form (a modal box is up) takes none
+// of them: a back end filters nothing.
 
 #include <string>
 
@@ -27,12 +29,14 @@ void FocusEntered(TWinControl& control, int item = -1);
 // The primary mouse button went down on the control (on `item`).
 void MousePressed(TWinControl& control, int item = -1);
 // It came up; `over` says whether the pointer was still over the same control
-// and item.
+// and item. A release over it clicks, even after a modal box that the press
+// opened; when that box took the release, report it as not over.
 void MouseReleased(TWinControl& control, int item, bool over);
 // A key went down while the control had the focus. True when the core used
-// it; the back end must then drop it.
+// it, or its form takes no input; the back end must then drop it.
 bool KeyPressed(TWinControl& control, Key key, KeyModifiers modifiers);
-// The user changed the text of an entry or memo.
+// The user changed the text of an entry or memo; where the form takes no
+// input, the control shows its own text again.
 void TextEdited(TWinControl& control, std::string utf8);
 // The form's window became the active window.
 void FormActivated(TForm& form);

@@ -18,6 +18,10 @@ import pyatspi
 from gi.repository import Atspi
 
 PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
+# Captions the message boxes: the executable's name without directory.
+APPLICATION_TITLE = "pyrolune"
+# Long enough for a box that should not come to show.
+SETTLE_SECONDS = 2
 
 
 def setUpModule():
@@ -167,6 +171,32 @@ class ScreenReader(OnTheBus):
                 self.assertEqual(text_of(entry), calculation.wavelength)
                 self.assertEqual(last_value(lambda: result.description, calculation.temperature),
                                  calculation.temperature)
+
+    def press_action(self, control):
+        """A screen reader's press: the control's AT-SPI action "Press"."""
+        names = [Atspi.Action.get_action_name(control, index).lower()
+                 for index in range(Atspi.Action.get_n_actions(control))]
+        self.assertIn("press", names)
+        return Atspi.Action.do_action(control, names.index("press"))
+
+    def test_press_behind_a_message_box_is_not_taken(self):
+        entry = find(self.calculator, ENTRY_ROLES, "Peak wavelength")
+        calculate = find(self.calculator, {pyatspi.ROLE_PUSH_BUTTON}, "Calculate")
+        self.focus(entry)
+        self.x.press("ctrl+a")
+        self.x.type("-5")
+        self.x.press("Tab")
+        box = self.x.wait_for_window(APPLICATION_TITLE)
+        wait_until(lambda: self.x.active_window() == box, "the message box to be active")
+        # Taken, it would calculate again and open a second box over the first.
+        self.press_action(calculate)
+        self.assertEqual(last_value(lambda: len(self.x.windows(APPLICATION_TITLE)), 2,
+                                    SETTLE_SECONDS), 1, "boxes up after the press")
+        self.x.press("Return")
+        self.assertEqual(last_value(lambda: len(self.x.windows(APPLICATION_TITLE)), 1,
+                                    SETTLE_SECONDS), 0, "boxes up after answering the box")
+        self.assertEqual(text_of(entry), "-5")
+        self.assertEqual(self.result().description, "0")
 
     def test_formulae_memos_read_their_texts(self):
         memos = [memo for memo in children(self.formulae) if memo.getRole() == pyatspi.ROLE_TEXT]

@@ -125,6 +125,33 @@ TEST_F(ErrorBoxTest, TextIsTheMessageWithAFullStop) {
   }
 }
 
+// A back end gets "\n" between lines from either box, and converts it to the
+// platform's own line break; a "\r\n" reaching it would be doubled.
+TEST_F(ErrorBoxTest, BothBoxesSeparateLinesByLineFeedAlone) {
+  struct Row {
+    const char* name;
+    std::string message;
+    std::string shown;
+  };
+  const Row rows[] = {
+      {"line feed", "one\ntwo", "one\ntwo"},
+      {"carriage return, line feed", "one\r\ntwo\r\n", "one\ntwo\n"},
+      {"carriage return alone", "one\rtwo", "one\ntwo"},
+      {"two carriage returns, line feed", "one\r\r\ntwo", "one\n\ntwo"},
+  };
+  user_.Tab();  // to the button, so that a click runs its handler alone
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    tk::ShowMessage(row.message);
+    ASSERT_FALSE(backend_.messageBoxes.empty());
+    EXPECT_EQ(backend_.messageBoxes.back().text, row.shown);
+    backend_.errorBoxes.clear();
+    probe_->reaction = [&row](tk::TObject*) { throw std::runtime_error(row.message); };
+    user_.Click(*probe_->Button1);
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{row.shown + "." + kErrorBoxTail});
+  }
+}
+
 TEST_F(ErrorBoxTest, IsCaptionedWithTheApplicationTitle) {
   ThrowFromEveryHandler();
   user_.Click(*probe_->Button1);

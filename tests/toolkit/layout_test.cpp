@@ -231,6 +231,30 @@ TEST_F(LayoutFaultTest, EachFaultNamesSourceLineAndWhatWasExpected) {
   ExpectEachFault(rows);
 }
 
+// The selection must be one of the items, whichever property comes first;
+// the fault names the line of ItemIndex.
+TEST_F(LayoutFaultTest, ItemIndexOutsideTheItemsFails) {
+  const auto group = [](const std::string& properties) {
+    return "Form1: TForm1 {\n  RadioGroup1: TRadioGroup {\n" + properties + "  }\n}\n";
+  };
+  const std::string items = "    Items = [\"K\", \"C\", \"F\"]\n";
+  // Past the group, the first control left out: the group itself loaded.
+  const char* const loaded = "expected a control Button1 in Form1";
+  const Row rows[] = {
+      {"past the last item", group(items + "    ItemIndex = 7\n"), 4,
+       "ItemIndex must be -1 (none) or from 0 to 2"},
+      {"set before the items", group("    ItemIndex = 3\n" + items), 3,
+       "ItemIndex must be -1 (none) or from 0 to 2"},
+      {"below -1", group(items + "    ItemIndex = -2\n"), 4,
+       "ItemIndex must be -1 (none) or from 0 to 2"},
+      {"in a group without items", group("    ItemIndex = 0\n"), 3,
+       "ItemIndex must be -1 (none) in a group without items"},
+      {"the last item", group(items + "    ItemIndex = 2\n"), 1, loaded},
+      {"none", group(items + "    ItemIndex = -1\n"), 1, loaded},
+  };
+  ExpectEachFault(rows);
+}
+
 // Text no layout author writes: it must fail like any other fault, never
 // crash, never overflow.
 TEST_F(LayoutFaultTest, HostileTextFailsWithItsLine) {

@@ -9,6 +9,7 @@
 
 #include "tests/toolkit/fixtures.h"
 #include "toolkit/application.h"
+#include "toolkit/input.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -143,6 +144,82 @@ TEST_F(WindowsTest, MessageBoxDisablesTheShownWindowsUntilDismissed) {
     EXPECT_EQ(backend_.log, row.log);
     ASSERT_FALSE(backend_.messageBoxes.empty());
     EXPECT_EQ(backend_.messageBoxes.back().caption, "pyrolune");
+  }
+}
+
+// Native toolkits drop most input to a disabled window, but not all of it: a
+// screen reader's press action, or a taskbar's Close, still reaches the back
+// end. The core takes none of it while a box is up, whatever reports it.
+TEST_F(WindowsTest, NoReportReachesAWindowDisabledByAMessageBox) {
+  using tk::Key;
+  namespace input = tk::input;
+  struct Row {
+    const char* report;
+    std::function<void(FakeBackend&)> make;
+  };
+  const Row rows[] = {
+      {"press and release on Calculate",
+       [](FakeBackend&) {
+         input::MousePressed(*Form1->Button1);
+         input::MouseReleased(*Form1->Button1, -1, true);
+       }},
+      {"press and release on a scale item",
+       [](FakeBackend&) {
+         input::MousePressed(*Form1->RadioGroup1, kCelsius);
+         input::MouseReleased(*Form1->RadioGroup1, kCelsius, true);
+       }},
+      {"press and release on Formulae",
+       [](FakeBackend&) {
+         input::MousePressed(*Form1->Button2);
+         input::MouseReleased(*Form1->Button2, -1, true);
+       }},
+      {"Space and Enter on Calculate, taken and dropped",
+       [](FakeBackend&) {
+         EXPECT_TRUE(input::KeyPressed(*Form1->Button1, Key::Space, {}));
+         EXPECT_TRUE(input::KeyPressed(*Form1->Button1, Key::Enter, {}));
+       }},
+      {"Tab and an arrow, taken and dropped",
+       [](FakeBackend&) {
+         EXPECT_TRUE(input::KeyPressed(*Form1->Button1, Key::Tab, {}));
+         EXPECT_TRUE(input::KeyPressed(*Form1->RadioGroup1, Key::Down, {}));
+       }},
+      {"the focus arriving in the entry", [](FakeBackend&) { input::FocusEntered(*Form1->Edit1); }},
+      {"an edit of the entry",
+       [](FakeBackend& backend) {
+         backend.Control(*Form1->Edit1).text = "5000";
+         input::TextEdited(*Form1->Edit1, "5000");
+       }},
+      {"the formulae window activated", [](FakeBackend&) { input::FormActivated(*Form2); }},
+      {"a close request to the formulae window",
+       [](FakeBackend&) { input::CloseRequested(*Form2); }},
+      {"a close request to the calculator", [](FakeBackend&) { input::CloseRequested(*Form1); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.report);
+    user_.Click(*Form1->Button2);
+    user_.Type(*Form1->Edit1, "-5");
+    const std::size_t messagesBefore = backend_.messageBoxes.size();
+    const int formulaeShown = backend_.Window(*Form2).timesShown;
+    backend_.whileMessageShown = [&](const Box&) {
+      backend_.whileMessageShown = nullptr;
+      const tk::TForm* active = tk::Application.ActiveForm();
+      const tk::TWinControl* nativeFocus = backend_.focusedControl;
+      row.make(backend_);
+      EXPECT_EQ(tk::Application.ActiveForm(), active);
+      EXPECT_EQ(backend_.focusedControl, nativeFocus);
+      EXPECT_EQ(backend_.log.back(), "message box");
+    };
+    user_.Tab();
+    backend_.whileMessageShown = nullptr;
+    EXPECT_EQ(MessagesAfter(messagesBefore), std::vector<std::string>{kNegativeEntryMessage});
+    EXPECT_EQ(Shown(), (Display{"-5", "0", kNoDegrees, kKelvin, kAngstroms}));
+    EXPECT_EQ(Form1->Edit1->Text(), "-5");
+    EXPECT_EQ(backend_.Control(*Form1->Edit1).text, "-5");
+    EXPECT_EQ(Form1->FocusedControl(), Form1->Button1);
+    EXPECT_EQ(tk::Application.ActiveForm(), Form1);
+    EXPECT_TRUE(backend_.Window(*Form2).visible);
+    EXPECT_EQ(backend_.Window(*Form2).timesShown, formulaeShown);
+    EXPECT_FALSE(backend_.quitRequested);
   }
 }
 

@@ -1,6 +1,6 @@
 // Implements FormPeer for Qt: the form's top-level window at its designed
 // place and client size, fixed, with a close box only; reports activation and
-// close requests; shows, hides, disables, raises and re-activates it; keeps it
+// close requests; shows, hides, raises and re-activates it; keeps it
 // above other windows on request; keeps every form but the main one off the
 // taskbar.
 
@@ -16,22 +16,6 @@
 
 namespace tk::qt {
 namespace {
-
-bool IsInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::Shortcut:
-      return true;
-    default:
-      return false;
-  }
-}
 
 class QtFormPeer final : public FormPeer {
  public:
@@ -51,7 +35,10 @@ class QtFormPeer final : public FormPeer {
 
   void Hide() override { window_->hide(); }
 
-  void SetEnabled(bool enabled) override { window_->SetTakesInput(enabled); }
+  // The modal boxes are application-modal, so Qt keeps the user's input from
+  // every other window meanwhile, and the core drops what still arrives.
+  // QWidget::setEnabled would grey the controls and move the focus.
+  void SetEnabled(bool) override {}
 
   void SetStayOnTop(bool stayOnTop) override {
     // The flag on the QWindow keeps the same native window, mapped where it
@@ -90,9 +77,6 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
 }
 
 bool FormWindow::event(QEvent* event) {
-  if (!takesInput_ && IsInput(event->type())) {
-    return true;
-  }
   if (event->type() == QEvent::WindowActivate) {
     Tell([this] { input::FormActivated(form_); });
   }
@@ -102,9 +86,7 @@ bool FormWindow::event(QEvent* event) {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The core decides whether the window hides or the program ends.
   event->ignore();
-  if (takesInput_) {
-    Tell([this] { input::CloseRequested(form_); });
-  }
+  Tell([this] { input::CloseRequested(form_); });
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

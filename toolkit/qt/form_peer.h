@@ -20,10 +20,6 @@ class FormWindow final : public QWidget {
   explicit FormWindow(TForm& form);
 
   TForm& Form() const { return form_; }
-  // A disabled form takes no input, as a disabled window does elsewhere;
-  // unlike QWidget::setEnabled it neither greys the controls nor moves focus.
-  bool TakesInput() const { return takesInput_; }
-  void SetTakesInput(bool takesInput) { takesInput_ = takesInput; }
 
  protected:
   bool event(QEvent* event) override;
@@ -34,7 +30,6 @@ class FormWindow final : public QWidget {
 
  private:
   TForm& form_;
-  bool takesInput_ = true;
 };
 
 std::unique_ptr<FormPeer> CreateFormPeer(TForm& form);

@@ -115,9 +115,14 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT ControlWindow::Press(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND window = window_;
   input::MousePressed(control_, item_);
+  if (!IsWindow(window)) {
+    return 0;
+  }
   // The press may have run a modal box (the entry's exit handler) that took
-  // the release; pressing the native button now would leave it held down.
-  if (!IsWindow(window) || !IsWindowEnabled(window) || GetKeyState(VK_LBUTTON) >= 0) {
+  // the release: the press ends there, not over its item, and pressing the
+  // native button now would leave it held down.
+  if (!IsWindowEnabled(window) || GetKeyState(VK_LBUTTON) >= 0) {
+    input::MouseReleased(control_, item_, false);
     return 0;
   }
   // The native button shows itself pressed and captures the mouse.
