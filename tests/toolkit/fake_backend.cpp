@@ -1,5 +1,7 @@
 #include "tests/toolkit/fake_backend.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -31,6 +33,8 @@ NativeControl InitialStateOf(const tk::TControl& control) {
   NativeControl native;
   native.text = TextOf(control);
   native.visible = control.Visible();
+  native.box = control.Bounds();
+  native.font = control.Font();
   if (const auto* box = dynamic_cast<const tk::TCheckBox*>(&control)) {
     native.checked = box->Checked();
   }
@@ -51,6 +55,13 @@ class FakeControlPeer : public tk::ControlPeer {
   void SetVisible(bool visible) override { Native().visible = visible; }
   void SetChecked(bool checked) override { Native().checked = checked; }
   void SetItemIndex(int index) override { Native().itemIndex = index; }
+  tk::TSize MeasureText(const std::string& utf8, const tk::TFont& font) override {
+    return backend_.measureText(utf8, font);
+  }
+  void PlaceText(const tk::TRect& box, const tk::TFont& font) override {
+    Native().box = box;
+    Native().font = font;
+  }
   void Focus(int item) override {
     auto& control = dynamic_cast<tk::TWinControl&>(control_);
     backend_.NoteNativeFocus(control, item);
@@ -115,6 +126,13 @@ std::string FileText(const std::string& path) {
 }
 
 }  // namespace
+
+tk::TSize FakeBackend::HalfHeightWide(const std::string& utf8, const tk::TFont& font) {
+  const int height = font.Height != 0 ? std::abs(font.Height) : 12;
+  const auto characters =
+      std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+  return {static_cast<int>(characters) * (height / 2), height + 4};
+}
 
 void FakeBackend::NoteNativeFocus(tk::TWinControl& control, int item) {
   focusedControl = &control;

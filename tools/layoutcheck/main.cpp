@@ -22,6 +22,8 @@ class NoControl : public tk::ControlPeer {
   void Focus(int) override {}
   void SetChecked(bool) override {}
   void SetItemIndex(int) override {}
+  tk::TSize MeasureText(const std::string&, const tk::TFont&) override { return {}; }
+  void PlaceText(const tk::TRect&, const tk::TFont&) override {}
 };
 
 class NoWindow : public tk::FormPeer {
