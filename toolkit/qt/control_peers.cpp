@@ -8,10 +8,9 @@
 //               of which ever selects itself
 //   TPanel      QFrame with the panel's bevel
 //   TMemo       QPlainTextEdit: word wrap, no scroll bars, read-only on request
-// Every windowed peer reports focus, mouse presses and releases (buttons, the
-// check box, radio items, the panel; entries and memos keep their mouse for
-// selecting text) and the keys of input.h to the core, and keeps Qt's own
-// reactions to them (clicks, toggles, focus moves) from happening.
+// Every windowed peer watches its widgets through a ControlWindow
+// (control_window.cpp), which reports the user's input on them to the core;
+// the mouse clicks buttons, the check box, radio items and the panel.
 // Every peer carries its control's accessible name; a named label offers its
 // text as its description, since the name no longer holds it.
 
@@ -20,7 +19,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 #include <vector>
 
 #include <QAccessible>
@@ -29,17 +27,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
@@ -49,15 +43,11 @@
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
 #include "toolkit/qt/backend_parts.h"
+#include "toolkit/qt/control_window.h"
 #include "toolkit/qt/form_peer.h"
 
 namespace tk::qt {
 namespace {
-
-// Set while the core handles a navigation key, so that the focus it gives
-// meanwhile counts as keyboard focus: Qt then shows focus rectangles, and an
-// entry selects its text as AutoSelect asks.
-Qt::FocusReason keyboardFocusReason = Qt::OtherFocusReason;
 
 QColor ColorOf(TColor color) {
   const auto value = static_cast<unsigned>(color);
@@ -106,47 +96,6 @@ Qt::Alignment HorizontalAlignmentOf(TAlignment alignment) {
       break;
   }
   return Qt::AlignLeft;
-}
-
-std::optional<Key> KeyOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return Key::Tab;
-    case Qt::Key_Up:
-      return Key::Up;
-    case Qt::Key_Down:
-      return Key::Down;
-    case Qt::Key_Left:
-      return Key::Left;
-    case Qt::Key_Right:
-      return Key::Right;
-    case Qt::Key_Space:
-      return Key::Space;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return Key::Enter;
-    default:
-      return std::nullopt;
-  }
-}
-
-// Keys with which a native button, check box or radio item would act by
-// itself (click, toggle, select, or move the focus to a sibling).
-bool ButtonActsOn(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Space:
-    case Qt::Key_Select:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // Owns the control's widget (a child of the form's window) for as long as the
@@ -222,221 +171,64 @@ class LabelPeer final : public WidgetPeer {
   TLabel& label_;
 };
 
-// A control that can hold the focus. Reports what the user does to it and
-// lets through only what the native widget may do on its own: typing and
+// A control that can hold the focus, watched through one ControlWindow per
+// native widget: the native widget may do on its own only typing and
 // selecting text.
 class WindowedPeer : public WidgetPeer {
  public:
   void Focus(int item) override {
-    QWidget* target = FocusTarget(item);
-    if (!target) {
-      return;
+    if (ControlWindow* target = FocusTarget(item)) {
+      target->Focus(FocusCountsAsKeyboard());
     }
-    // The core asked for it and already knows: no report of this focus-in.
-    givingFocus_ = true;
-    target->setFocus(FocusReasonFor(target));
-    givingFocus_ = false;
   }
 
  protected:
-  WindowedPeer(TWinControl& control, FormWindow& window, QWidget* widget, bool clickable)
-      : WidgetPeer(window, widget), control_(control), clickable_(clickable) {}
+  WindowedPeer(TWinControl& control, FormWindow& window, QWidget* widget)
+      : WidgetPeer(window, widget), control_(control) {}
 
-  // Watches the widget, or one item of a group.
-  void Watch(QWidget& widget) {
-    widget.installEventFilter(this);
-    watched_.push_back(&widget);
+  // Watches the widget, or one item of a group (`item` >= 0).
+  ControlWindow& Watch(QWidget& widget, int item, ControlWindow::Clicks clicks) {
+    windows_.push_back(std::make_unique<ControlWindow>(widget, control_, item, clicks, window_));
+    return *windows_.back();
   }
 
-  // Reports the native text unless the core set it: the user typed it, or
-  // assistive technology set it, which Qt does as a program would.
-  void ReportText(const QString& text) {
-    if (!settingText_) {
-      Tell([&] { input::TextEdited(control_, ToUtf8(text)); });
-    }
-  }
-
-  // With the mouse, keys and mnemonics filtered out, `clicked` comes only
-  // from QAbstractButton::click(), which assistive technology uses for its
-  // press and toggle actions: reported as the user's press and release, then
-  // the button shows what the core made of it.
-  void ReportAssistedClicks(QAbstractButton& button, int item) {
-    QObject::connect(&button, &QAbstractButton::clicked, this, [this, item] {
-      Tell([&] { input::MousePressed(control_, item); });
-      Tell([&] { input::MouseReleased(control_, item, true); });
-      ShowCoreState();
-    });
-  }
-  // Undoes what a native click changed on its own.
-  virtual void ShowCoreState() {}
-
-  // The item a watched widget stands for; -1 for the control as a whole.
-  virtual int ItemOf(const QObject* watched) const {
-    (void)watched;
-    return -1;
-  }
-  virtual QWidget* FocusTarget(int item) const {
+  // The ControlWindow of the focus the core gives to `item`.
+  virtual ControlWindow* FocusTarget(int item) const {
     (void)item;
-    return widget_.data();
+    return windows_.empty() ? nullptr : windows_.front().get();
   }
-  // Whether the mouse clicks it (and Qt must not).
-  virtual bool Clickable(int item) const {
-    (void)item;
-    return clickable_;
-  }
-  virtual Qt::FocusReason FocusReasonFor(QWidget* target) const {
-    (void)target;
-    return keyboardFocusReason;
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!IsWatched(watched)) {
-      return false;
-    }
-    auto* widget = static_cast<QWidget*>(watched);
-    const int item = ItemOf(watched);
-    switch (event->type()) {
-      case QEvent::FocusIn:
-        if (!givingFocus_) {
-          Tell([&] { input::FocusEntered(control_, item); });
-        }
-        return false;
-      case QEvent::KeyPress:
-        return window_.TakesInput() ? KeyPress(static_cast<QKeyEvent&>(*event)) : true;
-      case QEvent::KeyRelease:
-        return !window_.TakesInput() ||
-               (clickable_ && ButtonActsOn(static_cast<QKeyEvent&>(*event).key()));
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        return Clickable(item) && MousePress(*widget, item, static_cast<QMouseEvent&>(*event));
-      case QEvent::MouseMove:
-        return Clickable(item) && MouseMove(*widget, static_cast<QMouseEvent&>(*event));
-      case QEvent::MouseButtonRelease:
-        return Clickable(item) && MouseRelease(*widget, item, static_cast<QMouseEvent&>(*event));
-      case QEvent::Shortcut:
-        // A mnemonic in a caption would click or toggle natively.
-        return clickable_;
-      default:
-        return false;
-    }
-  }
+  // Whether the focus the core gives while it handles a key counts as
+  // keyboard focus.
+  virtual bool FocusCountsAsKeyboard() const { return true; }
 
   TWinControl& control_;
-  // Set while the native text takes the core's.
-  bool settingText_ = false;
-
- private:
-  bool IsWatched(const QObject* object) const {
-    for (const QWidget* widget : watched_) {
-      if (widget == object) {
-        return true;
-      }
-    }
-    return false;
-  }
-
-  bool KeyPress(const QKeyEvent& event) {
-    const std::optional<Key> key = KeyOf(event.key());
-    if (!key) {
-      return false;
-    }
-    const Qt::KeyboardModifiers qtModifiers = event.modifiers();
-    const KeyModifiers modifiers{
-        (qtModifiers & Qt::ShiftModifier) != 0 || event.key() == Qt::Key_Backtab,
-        (qtModifiers & Qt::ControlModifier) != 0, (qtModifiers & Qt::AltModifier) != 0};
-    bool used = false;
-    // Restored, not reset: a modal box opened meanwhile has keys of its own.
-    const Qt::FocusReason outerReason = keyboardFocusReason;
-    keyboardFocusReason =
-        modifiers.shift && *key == Key::Tab ? Qt::BacktabFocusReason : Qt::TabFocusReason;
-    Tell([&] { used = input::KeyPressed(control_, *key, modifiers); });
-    keyboardFocusReason = outerReason;
-    return used || (clickable_ && ButtonActsOn(event.key()));
-  }
-
-  // Qt has already given the focus, and the core has heard of it, by the
-  // time the press arrives here.
-  bool MousePress(QWidget& widget, int item, const QMouseEvent& event) {
-    if (event.button() != Qt::LeftButton) {
-      return false;
-    }
-    if (!window_.TakesInput()) {
-      return true;
-    }
-    QPointer<QWidget> guard(&widget);
-    Tell([&] { input::MousePressed(control_, item); });
-    if (!guard) {
-      return true;
-    }
-    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-      // A modal box opened by the focus change took the release: the press
-      // ends here, not over its item.
-      Tell([&] { input::MouseReleased(control_, item, false); });
-      return true;
-    }
-    pressed_ = &widget;
-    SetDown(widget, true);
-    return true;
-  }
-
-  bool MouseMove(QWidget& widget, const QMouseEvent& event) {
-    if (pressed_ == &widget) {
-      SetDown(widget, widget.rect().contains(event.position().toPoint()));
-    }
-    return true;
-  }
-
-  bool MouseRelease(QWidget& widget, int item, const QMouseEvent& event) {
-    if (event.button() != Qt::LeftButton) {
-      return false;
-    }
-    if (pressed_ != &widget) {
-      return true;
-    }
-    pressed_ = nullptr;
-    SetDown(widget, false);
-    const bool over = widget.rect().contains(event.position().toPoint());
-    Tell([&] { input::MouseReleased(control_, item, over); });
-    return true;
-  }
-
-  static void SetDown(QWidget& widget, bool down) {
-    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-      button->setDown(down);
-    }
-  }
-
-  bool clickable_;
-  bool givingFocus_ = false;
-  QPointer<QWidget> pressed_;
-  std::vector<QWidget*> watched_;
+  // Destroyed before the widgets, so that nothing they do while they go
+  // reaches the core.
+  std::vector<std::unique_ptr<ControlWindow>> windows_;
 };
 
 class EditPeer final : public WindowedPeer {
  public:
   EditPeer(TEdit& edit, FormWindow& window)
-      : WindowedPeer(edit, window, new QLineEdit(&window), false), edit_(edit) {
+      : WindowedPeer(edit, window, new QLineEdit(&window)), edit_(edit) {
     QLineEdit& widget = Edit();
     widget.setAlignment(HorizontalAlignmentOf(edit.Alignment()) | Qt::AlignVCenter);
     widget.setMaxLength(edit.MaxLength() > 0 ? edit.MaxLength() : std::numeric_limits<int>::max());
     ApplyLook(widget, edit, QPalette::Text);
     widget.setText(ToQString(edit.Text()));
+    ControlWindow& watcher = Watch(widget, -1, ControlWindow::Clicks::Ignored);
     // Not textEdited: a screen reader's edit does not emit it.
-    QObject::connect(&widget, &QLineEdit::textChanged, this,
-                     [this](const QString& text) { ReportText(text); });
-    Watch(widget);
+    QObject::connect(&widget, &QLineEdit::textChanged, &watcher,
+                     [&watcher](const QString& text) { watcher.TextChanged(text); });
   }
 
   void SetText(const std::string& utf8) override {
-    const QScopedValueRollback setting(settingText_, true);
-    Edit().setText(ToQString(utf8));
+    windows_.front()->SetText([&] { Edit().setText(ToQString(utf8)); });
   }
 
  protected:
   // QLineEdit selects its text on keyboard focus, which is AutoSelect.
-  Qt::FocusReason FocusReasonFor(QWidget*) const override {
-    return edit_.AutoSelect() ? keyboardFocusReason : Qt::OtherFocusReason;
-  }
+  bool FocusCountsAsKeyboard() const override { return edit_.AutoSelect(); }
 
  private:
   QLineEdit& Edit() const { return static_cast<QLineEdit&>(*widget_); }
@@ -447,13 +239,12 @@ class EditPeer final : public WindowedPeer {
 class ButtonPeer final : public WindowedPeer {
  public:
   ButtonPeer(TButton& button, FormWindow& window)
-      : WindowedPeer(button, window, new QPushButton(&window), true) {
+      : WindowedPeer(button, window, new QPushButton(&window)) {
     auto& widget = static_cast<QPushButton&>(*widget_);
     widget.setAutoDefault(false);
     ApplyLook(widget, button, QPalette::ButtonText);
     widget.setText(ToQString(button.Caption()));
-    Watch(widget);
-    ReportAssistedClicks(widget, -1);
+    Watch(widget, -1, ControlWindow::Clicks::Reported).ReportAssistedClicks([] {});
   }
 
   void SetText(const std::string& utf8) override {
@@ -506,22 +297,20 @@ class CheckBoxWidget final : public QCheckBox {
 class CheckBoxPeer final : public WindowedPeer {
  public:
   CheckBoxPeer(TCheckBox& checkBox, FormWindow& window)
-      : WindowedPeer(checkBox, window,
-                     new CheckBoxWidget(&window, checkBox.Alignment() == TAlignment::taLeftJustify),
-                     true) {
+      : WindowedPeer(
+            checkBox, window,
+            new CheckBoxWidget(&window, checkBox.Alignment() == TAlignment::taLeftJustify)) {
     QCheckBox& widget = CheckBox();
     ApplyLook(widget, checkBox, QPalette::WindowText);
     widget.setText(ToQString(checkBox.Caption()));
     widget.setChecked(checkBox.Checked());
-    Watch(widget);
-    ReportAssistedClicks(widget, -1);
+    Watch(widget, -1, ControlWindow::Clicks::Reported).ReportAssistedClicks([this] {
+      SetChecked(static_cast<TCheckBox&>(control_).Checked());
+    });
   }
 
   void SetText(const std::string& utf8) override { CheckBox().setText(ToQString(utf8)); }
   void SetChecked(bool checked) override { CheckBox().setChecked(checked); }
-
- protected:
-  void ShowCoreState() override { SetChecked(static_cast<TCheckBox&>(control_).Checked()); }
 
  private:
   QCheckBox& CheckBox() const { return static_cast<QCheckBox&>(*widget_); }
@@ -574,7 +363,7 @@ class GroupFrame final : public QWidget {
 class RadioGroupPeer final : public WindowedPeer {
  public:
   RadioGroupPeer(TRadioGroup& group, FormWindow& window)
-      : WindowedPeer(group, window, new GroupFrame(&window, group), true) {
+      : WindowedPeer(group, window, new GroupFrame(&window, group)) {
     ApplyLook(*widget_, group, QPalette::WindowText);
     const TRect client = group.ClientBounds();
     const int count = static_cast<int>(group.Items().size());
@@ -593,10 +382,12 @@ class RadioGroupPeer final : public WindowedPeer {
                          bounds.Height);
       radio->setChecked(item == group.ItemIndex());
       items_.push_back(radio);
-      Watch(*radio);
-      ReportAssistedClicks(*radio, item);
+      Watch(*radio, item, ControlWindow::Clicks::Reported).ReportAssistedClicks([this] {
+        SetItemIndex(static_cast<TRadioGroup&>(control_).ItemIndex());
+      });
     }
-    Watch(*widget_);
+    // The frame is no button: a click on it, outside the items, does nothing.
+    Watch(*widget_, -1, ControlWindow::Clicks::Ignored);
   }
 
   void SetText(const std::string&) override { widget_->update(); }
@@ -608,25 +399,12 @@ class RadioGroupPeer final : public WindowedPeer {
   }
 
  protected:
-  int ItemOf(const QObject* watched) const override {
-    for (std::size_t item = 0; item < items_.size(); ++item) {
-      if (items_[item] == watched) {
-        return static_cast<int>(item);
-      }
-    }
-    return -1;
-  }
-
-  void ShowCoreState() override { SetItemIndex(static_cast<TRadioGroup&>(control_).ItemIndex()); }
-
-  // The frame is no button: a click on it, outside the items, does nothing.
-  bool Clickable(int item) const override { return item >= 0; }
-
-  QWidget* FocusTarget(int item) const override {
+  // The items' windows come first, then the frame's.
+  ControlWindow* FocusTarget(int item) const override {
     if (item >= 0 && item < static_cast<int>(items_.size())) {
-      return items_[static_cast<std::size_t>(item)];
+      return windows_[static_cast<std::size_t>(item)].get();
     }
-    return widget_.data();
+    return windows_.back().get();
   }
 
  private:
@@ -635,8 +413,7 @@ class RadioGroupPeer final : public WindowedPeer {
 
 class PanelPeer final : public WindowedPeer {
  public:
-  PanelPeer(TPanel& panel, FormWindow& window)
-      : WindowedPeer(panel, window, new QFrame(&window), true) {
+  PanelPeer(TPanel& panel, FormWindow& window) : WindowedPeer(panel, window, new QFrame(&window)) {
     auto& frame = static_cast<QFrame&>(*widget_);
     frame.setFocusPolicy(Qt::NoFocus);
     frame.setAutoFillBackground(true);
@@ -653,14 +430,14 @@ class PanelPeer final : public WindowedPeer {
     }
     frame.setLineWidth(panel.BevelWidth());
     ApplyLook(frame, panel, QPalette::WindowText);
-    Watch(frame);
+    Watch(frame, -1, ControlWindow::Clicks::Reported);
   }
 };
 
 class MemoPeer final : public WindowedPeer {
  public:
   MemoPeer(TMemo& memo, FormWindow& window)
-      : WindowedPeer(memo, window, new QPlainTextEdit(&window), false) {
+      : WindowedPeer(memo, window, new QPlainTextEdit(&window)) {
     QPlainTextEdit& widget = Memo();
     widget.setReadOnly(memo.ReadOnly());
     widget.setLineWrapMode(memo.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -671,15 +448,14 @@ class MemoPeer final : public WindowedPeer {
     // memo of the layout's height shows its line whole.
     widget.document()->setDocumentMargin(1);
     ApplyLook(widget, memo, QPalette::Text);
+    ControlWindow& watcher = Watch(widget, -1, ControlWindow::Clicks::Ignored);
     SetText(memo.Text());
-    QObject::connect(&widget, &QPlainTextEdit::textChanged, this,
-                     [this] { ReportText(Memo().toPlainText()); });
-    Watch(widget);
+    QObject::connect(&widget, &QPlainTextEdit::textChanged, &watcher,
+                     [this, &watcher] { watcher.TextChanged(Memo().toPlainText()); });
   }
 
   void SetText(const std::string& utf8) override {
-    const QScopedValueRollback setting(settingText_, true);
-    Memo().setPlainText(ToQString(utf8));
+    windows_.front()->SetText([&] { Memo().setPlainText(ToQString(utf8)); });
   }
 
  private:
