@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,8 @@ class WidgetPeer : public QObject, public ControlPeer {
   void Focus(int) override {}
   void SetChecked(bool) override {}
   void SetItemIndex(int) override {}
+  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
+  void PlaceText(const TRect&, const TFont&) override {}
 
  protected:
   WidgetPeer(FormWindow& window, QWidget* widget) : window_(window), widget_(widget) {}
@@ -133,8 +136,8 @@ class LabelPeer final : public WidgetPeer {
     widget.setTextFormat(Qt::PlainText);
     widget.setWordWrap(false);
     widget.setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Text at the top of the box, on one line; with right alignment a text
-    // wider than the box keeps its right end and loses its start.
+    // Text at the top of the box, on one line, in the box and font the core
+    // places it in.
     widget.setAlignment(HorizontalAlignmentOf(label.Alignment()) | Qt::AlignTop);
     ApplyLook(widget, label, QPalette::WindowText);
     ShowText(ToQString(label.Caption()));
@@ -142,6 +145,16 @@ class LabelPeer final : public WidgetPeer {
   }
 
   void SetText(const std::string& utf8) override { ShowText(ToQString(utf8)); }
+
+  TSize MeasureText(const std::string& utf8, const TFont& font) override {
+    const QSize size = QFontMetrics(FontOf(font)).size(Qt::TextSingleLine, ToQString(utf8));
+    return {size.width(), size.height()};
+  }
+
+  void PlaceText(const TRect& box, const TFont& font) override {
+    Label().setGeometry(box.Left, box.Top, box.Width, box.Height);
+    Label().setFont(FontOf(font));
+  }
 
  private:
   QLabel& Label() const { return static_cast<QLabel&>(*widget_); }
@@ -153,19 +166,6 @@ class LabelPeer final : public WidgetPeer {
     if (!label_.AccessibleName().empty()) {
       Label().setAccessibleDescription(text);
     }
-    FitText();
-  }
-
-  // An AutoSize label grows to hold its text where the platform's font is
-  // wider than the layout's; it never shrinks below its designed box.
-  void FitText() {
-    if (!label_.AutoSize()) {
-      return;
-    }
-    const TRect& bounds = label_.Bounds();
-    const QSize needed = Label().sizeHint();
-    Label().resize(std::max(bounds.Width, needed.width()),
-                   std::max(bounds.Height, needed.height()));
   }
 
   TLabel& label_;
