@@ -12,7 +12,8 @@
 // (control_window.cpp), which reports the user's input on them to the core;
 // the mouse clicks buttons, the check box, radio items and the panel.
 // Every peer carries its control's accessible name; a named label offers its
-// text as its description, since the name no longer holds it.
+// text as its description and as text (accessibility.h), since the name no
+// longer holds it.
 
 #include "toolkit/qt/control_peers.h"
 
@@ -43,6 +44,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/backend_parts.h"
 #include "toolkit/qt/control_window.h"
 #include "toolkit/qt/form_peer.h"
@@ -160,11 +162,16 @@ class LabelPeer final : public WidgetPeer {
   QLabel& Label() const { return static_cast<QLabel&>(*widget_); }
 
   void ShowText(const QString& text) {
+    const QString before = Label().text();
     Label().setText(text);
     // A label's text is its accessible name until it is given a name: a
-    // result named "Temperature" then tells its value as its description.
+    // result named "Temperature" then tells its value as its description
+    // and its text, and tells a change wherever the focus is.
     if (!label_.AccessibleName().empty()) {
       Label().setAccessibleDescription(text);
+      if (text != before) {
+        TellTextChanged(Label(), before);
+      }
     }
   }
 
