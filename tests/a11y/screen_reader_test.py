@@ -212,6 +212,15 @@ class ScreenReader(OnTheBus):
                         "the result's description changed")
         self.assertEqual((text_of(result), result.description), ("5796", "5796"))
         self.assertFalse(has_state(result, pyatspi.STATE_FOCUSED))
+        # Where the text lies, by which a screen reader's review of the
+        # window finds and reads it: inside the label, flush right.
+        label = Atspi.Component.get_extents(result, Atspi.CoordType.SCREEN)
+        text = Atspi.Text.get_range_extents(result, 0, 4, Atspi.CoordType.SCREEN)
+        self.assertTrue(text.width > 0 and label.x <= text.x
+                        and text.x + text.width == label.x + label.width
+                        and label.y <= text.y <= label.y + label.height,
+                        f"text at {text.x}, {text.y}, {text.width} wide in a label at "
+                        f"{label.x}, {label.y}, {label.width} x {label.height}")
 
 if __name__ == "__main__":
     unittest.main()

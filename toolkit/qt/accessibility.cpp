@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -34,8 +35,33 @@ class NamedLabelAccount final : public QAccessibleWidget, public QAccessibleText
   void setCursorPosition(int) override {}
   QString text(int start, int end) const override { return Text().mid(start, end - start); }
   int characterCount() const override { return static_cast<int>(Text().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
+  // On the screen, where the label draws it on its top line: screen readers
+  // review a window by where its texts lie.
+  QRect characterRect(int offset) const override {
+    const QLabel& label = Label();
+    const QFontMetrics metrics(label.font());
+    const QString text = label.text();
+    const QRect box = label.contentsRect();
+    const int width = metrics.horizontalAdvance(text);
+    int left = box.left();
+    if (label.alignment() & Qt::AlignRight) {
+      left = box.right() + 1 - width;
+    } else if (label.alignment() & Qt::AlignHCenter) {
+      left = box.left() + (box.width() - width) / 2;
+    }
+    const int start = left + metrics.horizontalAdvance(text.left(offset));
+    const int end = left + metrics.horizontalAdvance(text.left(offset + 1));
+    const QRect character(start, box.top(), end - start, metrics.height());
+    return {label.mapToGlobal(character.topLeft()), character.size()};
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    for (int offset = 0; offset < characterCount(); ++offset) {
+      if (characterRect(offset).contains(point)) {
+        return offset;
+      }
+    }
+    return -1;
+  }
   void scrollToSubstring(int, int) override {}
   QString attributes(int offset, int* start, int* end) const override {
     *start = *end = offset;
@@ -43,7 +69,8 @@ class NamedLabelAccount final : public QAccessibleWidget, public QAccessibleText
   }
 
  private:
-  QString Text() const { return static_cast<const QLabel*>(widget())->text(); }
+  const QLabel& Label() const { return *static_cast<const QLabel*>(widget()); }
+  QString Text() const { return Label().text(); }
 };
 
 // A message or error box: an alert, and modal while it is up.

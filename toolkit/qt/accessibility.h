@@ -3,7 +3,7 @@
 // What assistive technology is told about our windows where Qt's own account
 // falls short: a form's window is a frame, not a filler; a box is a modal
 // alert; a label the layout names (the result) offers its text as text too,
-// and tells when it changes.
+// where it lies on the screen, and tells when it changes.
 
 class QLabel;
 class QString;
