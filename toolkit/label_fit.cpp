@@ -39,7 +39,8 @@ TRect Grown(const TRect& box, TAlignment alignment, TSize text) {
 }
 
 // The label's font, or the largest smaller height of it whose text is at
-// most `width` wide (1 pixel at the least).
+// most `width` wide (1 pixel at the least). With no width at all, where a
+// control covers the aligned point, no size would show it: the font stays.
 TFont FittedFont(const TFont& font, int width, const TextMeasure& measure) {
   const TSize designed = measure(font);
   if (designed.Width <= width || width <= 0) {
