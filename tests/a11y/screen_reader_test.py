@@ -222,5 +222,6 @@ class ScreenReader(OnTheBus):
                         f"text at {text.x}, {text.y}, {text.width} wide in a label at "
                         f"{label.x}, {label.y}, {label.width} x {label.height}")
 
+
 if __name__ == "__main__":
     unittest.main()
