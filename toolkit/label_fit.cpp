@@ -2,23 +2,37 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "toolkit/controls.h"
 
 namespace tk {
 namespace {
 
+// Sums of a layout's coordinates may leave int's range: they are taken in 64
+// bits and brought back within it.
+using Wide = long long;
+
+int Clamped(Wide value) {
+  return static_cast<int>(
+      std::clamp<Wide>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+Wide RightOf(const TRect& box) {
+  return Wide{box.Left} + box.Width;
+}
+
 bool OverlapsRows(const TRect& a, const TRect& b) {
-  return a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
+  return a.Top < Wide{b.Top} + b.Height && b.Top < Wide{a.Top} + a.Height;
 }
 
 // The pixel column the alignment keeps the text at.
-int AnchorColumn(const TRect& box, TAlignment alignment) {
+Wide AnchorColumn(const TRect& box, TAlignment alignment) {
   switch (alignment) {
     case TAlignment::taRightJustify:
-      return box.Left + box.Width - 1;
+      return RightOf(box) - 1;
     case TAlignment::taCenter:
-      return box.Left + box.Width / 2;
+      return box.Left + Wide{box.Width} / 2;
     case TAlignment::taLeftJustify:
       break;
   }
@@ -26,16 +40,14 @@ int AnchorColumn(const TRect& box, TAlignment alignment) {
 }
 
 TRect Grown(const TRect& box, TAlignment alignment, TSize text) {
-  TRect grown = box;
-  const int extra = std::max(0, text.Width - box.Width);
-  grown.Width += extra;
+  const Wide extra = std::max<Wide>(0, Wide{text.Width} - box.Width);
+  Wide left = box.Left;
   if (alignment == TAlignment::taRightJustify) {
-    grown.Left -= extra;
+    left -= extra;
   } else if (alignment == TAlignment::taCenter) {
-    grown.Left -= extra / 2;
+    left -= extra / 2;
   }
-  grown.Height = std::max(box.Height, text.Height);
-  return grown;
+  return {Clamped(left), box.Top, Clamped(box.Width + extra), std::max(box.Height, text.Height)};
 }
 
 // The label's font, or the largest smaller height of it whose text is at
@@ -47,48 +59,55 @@ TFont FittedFont(const TFont& font, int width, const TextMeasure& measure) {
     return font;
   }
   // The default font's character height is unknown here; its line height is
-  // larger, so counting down from it passes every height that could fit.
-  const int designedHeight = font.Height != 0 ? std::abs(font.Height) : designed.Height;
-  TFont smaller = font;
-  for (int height = designedHeight - 1; height > 1; --height) {
-    smaller.Height = -height;
-    if (measure(smaller).Width <= width) {
-      return smaller;
+  // larger, so searching below it passes every height that could fit.
+  const Wide designedHeight = font.Height != 0 ? std::llabs(font.Height) : designed.Height;
+  // Text grows with its font: the largest fitting height is found by halving.
+  TFont fitted = font;
+  fitted.Height = -1;
+  Wide low = 2;
+  Wide high = designedHeight - 1;
+  while (low <= high) {
+    const Wide height = low + (high - low) / 2;
+    TFont trial = font;
+    trial.Height = Clamped(-height);
+    if (measure(trial).Width <= width) {
+      fitted = trial;
+      low = height + 1;
+    } else {
+      high = height - 1;
     }
   }
-  smaller.Height = -1;
-  return smaller;
+  return fitted;
 }
 
 }  // namespace
 
 int UncoveredTextWidth(const TRect& box, TAlignment alignment, const std::vector<TRect>& covers) {
-  const int anchor = AnchorColumn(box, alignment);
-  int runLeft = box.Left;
-  int runRight = box.Left + box.Width;
+  const Wide anchor = AnchorColumn(box, alignment);
+  Wide runLeft = box.Left;
+  Wide runRight = RightOf(box);
   for (const TRect& cover : covers) {
     if (!OverlapsRows(box, cover)) {
       continue;
     }
-    const int coverRight = cover.Left + cover.Width;
-    if (cover.Left <= anchor && anchor < coverRight) {
+    if (cover.Left <= anchor && anchor < RightOf(cover)) {
       return 0;
     }
-    if (coverRight <= anchor) {
-      runLeft = std::max(runLeft, coverRight);
+    if (RightOf(cover) <= anchor) {
+      runLeft = std::max(runLeft, RightOf(cover));
     } else {
-      runRight = std::min(runRight, cover.Left);
+      runRight = std::min(runRight, Wide{cover.Left});
     }
   }
   switch (alignment) {
     case TAlignment::taRightJustify:
-      return runRight - runLeft;
+      return Clamped(runRight - runLeft);
     case TAlignment::taCenter:
-      return 2 * std::min(box.Left + box.Width / 2 - runLeft, runRight - box.Left - box.Width / 2);
+      return Clamped(2 * std::min(anchor - runLeft, runRight - anchor));
     case TAlignment::taLeftJustify:
       break;
   }
-  return runRight - box.Left;
+  return Clamped(runRight - box.Left);
 }
 
 TextPlacement PlaceLabelText(const TLabel& label, const std::vector<TRect>& covers,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "toolkit/input.h"
@@ -128,10 +129,14 @@ std::string FileText(const std::string& path) {
 }  // namespace
 
 tk::TSize FakeBackend::HalfHeightWide(const std::string& utf8, const tk::TFont& font) {
-  const int height = font.Height != 0 ? std::abs(font.Height) : 12;
+  // In 64 bits: the layout fuzzer gives any height.
+  const long long height = font.Height != 0 ? std::llabs(font.Height) : 12;
   const auto characters =
       std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
-  return {static_cast<int>(characters) * (height / 2), height + 4};
+  const auto fitting = [](long long value) {
+    return static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max()));
+  };
+  return {fitting(characters * (height / 2)), fitting(height + 4)};
 }
 
 void FakeBackend::NoteNativeFocus(tk::TWinControl& control, int item) {

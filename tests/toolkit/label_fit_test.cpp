@@ -51,6 +51,12 @@ TEST(UncoveredTextWidth, RunAroundTheAlignedPoint) {
        TAlignment::taRightJustify,
        {{95, 48, 104, 105}},
        64},
+      // Half of the widest box either side of its centre, without overflow.
+      {"coordinates at the ends of int's range",
+       {2147483600, 0, 2147483647, 20},
+       TAlignment::taCenter,
+       {{-2147483648, 0, 2147483647, 2147483647}},
+       2147483646},
   };
   for (const Cover& c : cases) {
     EXPECT_EQ(tk::UncoveredTextWidth(c.box, c.alignment, c.covers), c.width) << c.name;
