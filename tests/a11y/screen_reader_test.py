@@ -193,6 +193,8 @@ class ScreenReader(OnTheBus):
             box = top_level(self.application, "pyrolune")
             self.assertEqual(box.getRole(), pyatspi.ROLE_ALERT)
             self.assertTrue(has_state(box, pyatspi.STATE_MODAL), "the message box is not modal")
+            wait_until(lambda: self.x.active_window() in self.x.windows("pyrolune"),
+                       "the message box to be active")
             self.x.press("Return")
             wait_until(lambda: not self.x.windows("pyrolune"), "the message box to close")
 
