@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/geometry.h"
+
 namespace tk {
 
 class TControl;
@@ -33,6 +35,11 @@ class ControlPeer {
   virtual void SetChecked(bool checked) = 0;
   // Radio groups only: the item shown selected, -1 for none.
   virtual void SetItemIndex(int index) = 0;
+  // Labels only: the size of one line of `utf8` drawn in `font` (the
+  // platform's default face with the font's height and weight).
+  virtual TSize MeasureText(const std::string& utf8, const TFont& font) = 0;
+  // Labels only: the box and font the core chose for the current text.
+  virtual void PlaceText(const TRect& box, const TFont& font) = 0;
 };
 
 // One per form: its native top-level window.

@@ -4,6 +4,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/form.h"
+#include "toolkit/label_fit.h"
 
 namespace tk {
 namespace {
@@ -50,6 +51,20 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     text += (i == 0 ? "" : "\n") + lines[i];
   }
   return text;
+}
+
+// Where the form's windowed controls lie: above every label.
+std::vector<TRect> WindowedControlBounds(const TForm* form) {
+  std::vector<TRect> bounds;
+  if (!form) {
+    return bounds;
+  }
+  for (const auto& control : form->Controls()) {
+    if (control->Kind() != ControlKind::Label) {
+      bounds.push_back(control->Bounds());
+    }
+  }
+  return bounds;
 }
 
 }  // namespace
@@ -131,6 +146,27 @@ void TWinControl::BindEvent(const LayoutProperty& property, TNotifyEvent handler
   } else {
     TControl::BindEvent(property, std::move(handler));
   }
+}
+
+void TLabel::SetCaption(std::string caption) {
+  SetTextValue(std::move(caption));
+  PlaceText();
+}
+
+void TLabel::AttachPeer(std::unique_ptr<ControlPeer> peer) {
+  TControl::AttachPeer(std::move(peer));
+  PlaceText();
+}
+
+void TLabel::PlaceText() {
+  ControlPeer* peer = Peer();
+  if (!peer) {
+    return;
+  }
+  const TextPlacement placement =
+      PlaceLabelText(*this, WindowedControlBounds(Form()),
+                     [&](const TFont& font) { return peer->MeasureText(Caption(), font); });
+  peer->PlaceText(placement.box, placement.font);
 }
 
 void TLabel::ApplyProperty(const LayoutProperty& property) {

@@ -35,7 +35,7 @@ class TControl : public TComponent {
   const std::string& AccessibleName() const { return accessibleName_; }
 
   ControlPeer* Peer() const { return peer_.get(); }
-  void AttachPeer(std::unique_ptr<ControlPeer> peer);
+  virtual void AttachPeer(std::unique_ptr<ControlPeer> peer);
   void DetachPeer();
 
   // Layout loading; both throw a LayoutProblem for what this class lacks.
@@ -99,11 +99,15 @@ class TLabel : public TControl {
   ControlKind Kind() const override { return ControlKind::Label; }
   const char* ClassName() const override { return "TLabel"; }
   const std::string& Caption() const { return TextValue(); }
-  void SetCaption(std::string caption) { SetTextValue(std::move(caption)); }
+  void SetCaption(std::string caption);
   bool AutoSize() const { return autoSize_; }
+  void AttachPeer(std::unique_ptr<ControlPeer> peer) override;
   void ApplyProperty(const LayoutProperty& property) override;
 
  private:
+  // Tells the peer where and how large to draw the caption (label_fit.h).
+  void PlaceText();
+
   bool autoSize_ = true;
 };
 

@@ -12,6 +12,13 @@ struct TRect {
   bool operator==(const TRect&) const = default;
 };
 
+struct TSize {
+  int Width = 0;
+  int Height = 0;
+
+  bool operator==(const TSize&) const = default;
+};
+
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // 0x00BBGGRR, as colours are usually written for these windows; clDefault

@@ -121,3 +121,32 @@ def top_level(application, title):
     return wait_until(lambda: next((window for window in children(application)
                                     if window.name == title), None),
                       f'the window "{title}" on the AT-SPI bus')
+
+
+class Events:
+    """The AT-SPI events of some types, as a screen reader hears them, from
+    when the object is made until `close`."""
+
+    def __init__(self, *types):
+        self.heard = []  # (type, source, any_data) in order
+        self._types = types
+        self._listener = Atspi.EventListener.new(
+            lambda event: self.heard.append((event.type, event.source, event.any_data)))
+        for event_type in types:
+            self._listener.register(event_type)
+
+    def close(self):
+        for event_type in self._types:
+            self._listener.deregister(event_type)
+
+    def wait_for(self, matches, what):
+        """The first event heard for which `matches(type, source, any_data)`
+        holds; events arrive only while the main loop runs."""
+        context = GLib.MainContext.default()
+
+        def found():
+            while context.iteration(False):
+                pass
+            return next((event for event in self.heard if matches(*event)), None)
+
+        return wait_until(found, what)

@@ -9,8 +9,8 @@ import os
 import unittest
 from dataclasses import dataclass
 
-from at_spi import (ENTRY_ROLES, GROUP_ROLES, accessible_session, children, descendants, find,
-                    has_state, missing_session_tools, only, text_of, top_level,
+from at_spi import (ENTRY_ROLES, GROUP_ROLES, Events, accessible_session, children, descendants,
+                    find, has_state, missing_session_tools, only, text_of, top_level,
                     wait_for_application)
 from x_session import last_value, wait_until
 
@@ -22,6 +22,8 @@ PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
 APPLICATION_TITLE = "pyrolune"
 # Long enough for a box that should not come to show.
 SETTLE_SECONDS = 2
+TEXT_INSERTED = "object:text-changed:insert"
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 
 
 def setUpModule():
@@ -49,6 +51,7 @@ class OnTheBus(unittest.TestCase):
         self.addCleanup(self.program.stop)
         self.window = self.x.wait_for_window("Pyrolune")
         application = wait_for_application(self.x, self.window)
+        self.application = application
         self.calculator = top_level(application, "Pyrolune")
         self.formulae = top_level(application, "Formulae")
         self.addCleanup(self.close)
@@ -88,17 +91,21 @@ GROUPS = {
 
 @dataclass(frozen=True)
 class Memo:
+    name: str  # the caption of its formula
     text: str
     editable: bool
 
 
 FORMULAE_MEMOS = (
-    Memo("                                                            28,980,000\n"
+    Memo("Calculation of temperature (in Kelvin)",
+         "                                                            28,980,000\n"
          "Temperature (in Kelvin) = ---------------------------------\n"
          "                                             Peak wavelength (in Angstroms)", False),
-    Memo("Temperature (in Celsius) = Temperature (in Kelvin)  - 273.15", False),
-    Memo("Temperature (in Farenheight) = Temperature (in Kelvin)  x  9/5 - 459.67", False),
-    Memo("1 Nanometer = 10 Angstroms", True),
+    Memo("Conversion from Kelvin to Celsius",
+         "Temperature (in Celsius) = Temperature (in Kelvin)  - 273.15", False),
+    Memo("Conversion from Kelvin to Farenheight",
+         "Temperature (in Farenheight) = Temperature (in Kelvin)  x  9/5 - 459.67", False),
+    Memo("Calculation of temperature (in Kelvin)", "1 Nanometer = 10 Angstroms", True),
 )
 
 
@@ -200,8 +207,52 @@ class ScreenReader(OnTheBus):
 
     def test_formulae_memos_read_their_texts(self):
         memos = [memo for memo in children(self.formulae) if memo.getRole() == pyatspi.ROLE_TEXT]
-        self.assertEqual([Memo(text_of(memo), has_state(memo, pyatspi.STATE_EDITABLE))
+        self.assertEqual([Memo(memo.name, text_of(memo), has_state(memo, pyatspi.STATE_EDITABLE))
                           for memo in memos], list(FORMULAE_MEMOS))
+
+    def test_windows_are_frames_and_the_message_box_a_modal_alert(self):
+        for window in (self.calculator, self.formulae):
+            with self.subTest(window.name):
+                self.assertEqual(window.getRole(), pyatspi.ROLE_FRAME)
+        with self.subTest("message box"):
+            entry = find(self.calculator, ENTRY_ROLES, "Peak wavelength")
+            self.focus(entry)
+            self.x.press("ctrl+a")
+            self.x.type("-5")
+            self.x.press("Tab")
+            box = top_level(self.application, "pyrolune")
+            self.assertEqual(box.getRole(), pyatspi.ROLE_ALERT)
+            self.assertTrue(has_state(box, pyatspi.STATE_MODAL), "the message box is not modal")
+            wait_until(lambda: self.x.active_window() in self.x.windows("pyrolune"),
+                       "the message box to be active")
+            self.x.press("Return")
+            wait_until(lambda: not self.x.windows("pyrolune"), "the message box to close")
+
+    def test_result_tells_its_change_where_the_focus_is_not(self):
+        """What a screen reader hears of a new result while the focus moves on
+        to Calculate: the label's new text, and its new description."""
+        result = self.result()
+        events = Events(TEXT_INSERTED, DESCRIPTION_CHANGED)
+        self.addCleanup(events.close)
+        self.focus(find(self.calculator, ENTRY_ROLES, "Peak wavelength"))
+        self.x.press("ctrl+a")
+        self.x.type("5000")
+        self.x.press("Tab")
+        events.wait_for(lambda kind, source, data: (kind, source, data) ==
+                        (TEXT_INSERTED, result, "5796"), 'the result\'s text "5796" inserted')
+        events.wait_for(lambda kind, source, _: (kind, source) == (DESCRIPTION_CHANGED, result),
+                        "the result's description changed")
+        self.assertEqual((text_of(result), result.description), ("5796", "5796"))
+        self.assertFalse(has_state(result, pyatspi.STATE_FOCUSED))
+        # Where the text lies, by which a screen reader's review of the
+        # window finds and reads it: inside the label, flush right.
+        label = Atspi.Component.get_extents(result, Atspi.CoordType.SCREEN)
+        text = Atspi.Text.get_range_extents(result, 0, 4, Atspi.CoordType.SCREEN)
+        self.assertTrue(text.width > 0 and label.x <= text.x
+                        and text.x + text.width == label.x + label.width
+                        and label.y <= text.y <= label.y + label.height,
+                        f"text at {text.x}, {text.y}, {text.width} wide in a label at "
+                        f"{label.x}, {label.y}, {label.width} x {label.height}")
 
 
 if __name__ == "__main__":

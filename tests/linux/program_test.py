@@ -12,6 +12,7 @@ import tempfile
 import unittest
 from dataclasses import dataclass
 
+from ink import Picture
 from x_session import (STARTUP_SECONDS, Rect, XSession, last_value, missing_tools,
                        private_environment, wait_until)
 
@@ -36,6 +37,8 @@ FORMULAE = DesignedWindow("Formulae", (652, 224), (419, 275))
 # Places in the calculator window's client area, from ui/Unit1.layout.
 ENTRY = Rect(213, 23, 64, 23)
 RESULT = Rect(162, 96, 101, 21)
+# The part of the result's box that RadioGroup1, above it, leaves free.
+RESULT_FREE = Rect(199, 96, 64, 21)
 NANOMETRES_ITEM = (110, 47)  # the indicator of RadioGroup2's second item
 STAY_ON_TOP_BOX = (80, 171)  # the square, right of the caption
 FORMULAE_BUTTON = (137, 171)
@@ -60,8 +63,8 @@ class OnDisplay(unittest.TestCase):
     def setUpClass(cls):
         cls.x = cls.enterClassContext(XSession())
 
-    def start(self, path):
-        program = self.x.start(path)
+    def start(self, path, extra_env=None):
+        program = self.x.start(path, extra_env)
         self.addCleanup(program.stop)
         return program
 
@@ -74,8 +77,8 @@ class RunningProgram(OnDisplay):
     def setUp(self):
         self.launch()
 
-    def launch(self):
-        self.program = self.start(PROGRAM)
+    def launch(self, extra_env=None):
+        self.program = self.start(PROGRAM, extra_env)
         self.main = self.x.wait_for_window(CALCULATOR.title)
         self.x.activate(self.main)
 
@@ -122,6 +125,40 @@ class RunningProgram(OnDisplay):
                 if step.entry:
                     looks.expect(ENTRY, step.entry)
                 self.assertEqual(self.x.windows(APPLICATION_TITLE), [], "an unexpected message")
+
+    def test_result_shows_whole_beside_the_scale_group(self):
+        # Grouped by commas, as a locale that cannot be read is too.
+        self.program.stop()
+        self.launch({"LC_ALL": "en_US.UTF-8"})
+        looks = Looks(self.x, self.main)
+        # The first "0" is drawn at the designed size.
+        designed = ResultInk(looks.learn(RESULT_FREE, "0"))
+        for case in RESULT_WIDTHS:
+            with self.subTest(f"{case.wavelength} \u00c5"):
+                self.enter_wavelength(case.wavelength)
+                ink = ResultInk(looks.learn(RESULT_FREE, case.result))
+                shown = f"{case.wavelength} \u00c5 shows {case.result}"
+                self.assertGreaterEqual(ink.box.right, RESULT_FREE.width - 4,
+                                        f"{shown}, not flush with x 263")
+                if case.designed_size:
+                    self.assertEqual(ink.digit_height, designed.digit_height,
+                                     f"{shown} in another size than designed")
+                    continue
+                self.assertLess(ink.digit_height, designed.digit_height,
+                                f"{shown} at the designed size, where its start is cut off "
+                                "beneath the scale group")
+                self.assertGreater(ink.box.left, 0,
+                                   f"{shown} running beneath the scale group at x 199: "
+                                   "its start is cut off")
+                self.assertGreaterEqual(ink.box.width, RESULT_FREE.width * 3 // 4,
+                                        f"{shown} smaller than it needs to be")
+
+    def enter_wavelength(self, typed):
+        self.x.activate(self.main)
+        self.x.click(self.main, (ENTRY.left + ENTRY.width // 2, ENTRY.top + 10))
+        self.x.press("ctrl+a")
+        self.x.type(typed)
+        self.x.press("Tab")
 
     def acknowledge_message(self):
         box = self.x.wait_for_window(APPLICATION_TITLE)
@@ -198,6 +235,33 @@ CALCULATION_STEPS = (
 )
 
 
+@dataclass(frozen=True)
+class ResultWidth:
+    wavelength: str
+    result: str
+    designed_size: bool  # whether it fits beside the group at the designed size
+
+
+RESULT_WIDTHS = (
+    ResultWidth("5000", "5,796", True),
+    ResultWidth("250", "115,920", False),
+    ResultWidth("40", "724,500", False),
+    ResultWidth("1", "28,980,000", False),
+)
+
+
+class ResultInk:
+    """The blue text in the free part of the result's box; the height of its
+    last digit tells its size (every result ends in a digit)."""
+
+    def __init__(self, rgb):
+        picture = Picture(rgb, RESULT_FREE.width, RESULT_FREE.height)
+        # Half the blue at least: an antialiased rim does not count.
+        self.box = picture.ink(is_ink=lambda pixel: pixel[2] - pixel[0] > 128)
+        assert self.box, "no result shown"
+        self.digit_height = picture.last_glyph(self.box).height
+
+
 class Looks:
     """Pictures of parts of a window, each named after the text it shows."""
 
@@ -208,7 +272,7 @@ class Looks:
 
     def learn(self, rect, text):
         """Records a text not seen before, once its picture is new and has
-        settled."""
+        settled, and returns that picture."""
         others = [pixels for (place, _), pixels in self._known.items() if place == rect]
         previous = None
 
@@ -220,6 +284,7 @@ class Looks:
             return pixels if settled else None
 
         self._known[rect, text] = wait_until(settled_new_picture, f'"{text}" shown at {rect}')
+        return self._known[rect, text]
 
     def expect(self, rect, text):
         if (rect, text) not in self._known:
@@ -227,6 +292,124 @@ class Looks:
             return
         wait_until(lambda: self._x.pixels(self._window, rect) == self._known[rect, text],
                    f'"{text}" shown again at {rect}')
+
+
+@dataclass(frozen=True)
+class DesktopScale:
+    name: str
+    factor: float
+    xft_dpi: int = None
+    environment: tuple = ()  # (name, value) pairs
+
+
+DESKTOP_SCALES = (
+    DesktopScale("1x", 1),
+    DesktopScale("Xft.dpi 144", 1.5, xft_dpi=144),
+    DesktopScale("Xft.dpi 192", 2, xft_dpi=192),
+    DesktopScale("QT_SCALE_FACTOR 2", 2, environment=(("QT_SCALE_FACTOR", "2"),)),
+    DesktopScale("QT_SCREEN_SCALE_FACTORS 1.5", 1.5,
+                 environment=(("QT_SCREEN_SCALE_FACTORS", "1.5"),)),
+)
+
+# Where texts lie in the calculator's client area at 1x, from
+# ui/Unit1.layout: labels up to what covers them, the insides of the buttons,
+# the check box, each radio item (RadioGroup2's from 103, 2 and RadioGroup1's
+# from 103, 66, a third of the client height each) and the free part of the
+# result's box.
+TEXTS = {
+    "Peak wavelength": Rect(8, 24, 87, 15),
+    "Angstroms": Rect(103, 2, 88, 30),
+    "Nanometers": Rect(103, 32, 88, 30),
+    "Kelvin": Rect(103, 66, 88, 28),
+    "Celsius": Rect(103, 94, 88, 28),
+    "Farenheight": Rect(103, 122, 88, 29),
+    "Temperature": Rect(8, 102, 73, 15),
+    "Stay on top": Rect(8, 162, 80, 19),
+    "Formulae": Rect(103, 162, 69, 19),
+    "Calculate": Rect(187, 162, 58, 19),
+    "the credit line": Rect(232, 188, 102, 12),
+    "the result of 1 \u00c5": RESULT_FREE,
+}
+
+
+class ScaledDesktop(OnDisplay):
+    """The calculator on desktops of other scale factors, each given the way
+    Qt reads it: the whole window grows, layout and fonts together."""
+
+    @classmethod
+    def setUpClass(cls):
+        # Room for the window at twice its size, at twice its designed place.
+        cls.x = cls.enterClassContext(XSession(screen="2560x1600"))
+
+    def tearDown(self):
+        self.x.set_xft_dpi(None)
+
+    def test_window_and_texts_grow_by_the_scale_factor(self):
+        at_1x = None
+        for scale in DESKTOP_SCALES:
+            with self.subTest(scale.name):
+                inks = self.texts_at(scale)
+                if at_1x is None:
+                    at_1x = inks
+                    missing = [name for name, ink in inks.items() if ink is None]
+                    self.assertEqual(missing, [], "texts without ink at 1x")
+                    continue
+                for name, ink in inks.items():
+                    self.assertTrue(
+                        ink and all(abs(edge - designed) <= 2
+                                    for edge, designed in zip(ink, at_1x[name])),
+                        f"{name} at {scale.name} lies at {ink}, at 1x at {at_1x[name]} "
+                        "(left, top, right, bottom): cut, or not grown with the window")
+
+    def texts_at(self, scale):
+        """Where each text's ink lies, in the layout's pixels, with 1 Angstrom
+        entered."""
+        self.x.set_xft_dpi(scale.xft_dpi)
+        program = self.start(PROGRAM, dict(scale.environment))
+        try:
+            return self.texts_of_program(scale)
+        finally:
+            program.stop()
+
+    def texts_of_program(self, scale):
+        window = self.x.wait_for_window(CALCULATOR.title)
+        expected = (int(CALCULATOR.client_size[0] * scale.factor + 0.5),
+                    int(CALCULATOR.client_size[1] * scale.factor + 0.5))
+        client = last_value(lambda: self.client_size(window), expected)
+        self.assertEqual(client, expected, "client size")
+        self.x.activate(window)
+        self.x.click(window, (int((ENTRY.left + ENTRY.width // 2) * scale.factor),
+                              int((ENTRY.top + 10) * scale.factor)))
+        self.x.press("ctrl+a")
+        self.x.type("1")
+        self.x.press("Tab")
+        picture = wait_until(lambda: self.settled_picture(window, client, scale.factor),
+                             f"1 \u00c5 calculated at {scale.name}")
+        return {name: self.ink_in_layout_pixels(picture, rect, scale.factor)
+                for name, rect in TEXTS.items()}
+
+    def client_size(self, window):
+        client = self.x.client_rect(window)
+        return client.width, client.height
+
+    def settled_picture(self, window, size, factor):
+        """The client area once the result is wider than "0" and still."""
+        whole = Rect(0, 0, *size)
+        first = self.x.pixels(window, whole)
+        picture = Picture(first, *size)
+        result = self.ink_in_layout_pixels(picture, RESULT_FREE, factor)
+        if not result or result[2] - result[0] < 20 or self.x.pixels(window, whole) != first:
+            return None
+        return picture
+
+    @staticmethod
+    def ink_in_layout_pixels(picture, rect, factor):
+        box = picture.ink(int(rect.left * factor), int(rect.top * factor),
+                          int(rect.width * factor), int(rect.height * factor))
+        if box is None:
+            return None
+        return (box.left / factor, box.top / factor, (box.right + 1) / factor,
+                (box.bottom + 1) / factor)
 
 
 class StartUpFailure(OnDisplay):

@@ -145,6 +145,9 @@ class Program:
 class XSession:
     """Xvfb and openbox on a display of their own, for one test class."""
 
+    def __init__(self, screen="1280x1024"):
+        self._screen = screen
+
     def __enter__(self):
         self._home = tempfile.TemporaryDirectory(prefix="pyrolune-e2e-")
         _undo_on_signal.append(self._home.cleanup)
@@ -169,7 +172,7 @@ class XSession:
         read_end, write_end = os.pipe()
         try:
             self._processes.append(spawn(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self._screen + "x24",
                  "-nolisten", "tcp"], os.environ, pass_fds=(write_end,)))
             os.close(write_end)
             write_end = None
@@ -197,9 +200,18 @@ class XSession:
             text += chunk
         return text.decode().strip()
 
-    def start(self, program_path):
+    def start(self, program_path, extra_env=None):
         log = os.path.join(self._home.name, os.path.basename(program_path) + ".log")
-        return Program(program_path, self.env, log)
+        return Program(program_path, dict(self.env, **(extra_env or {})), log)
+
+    def set_xft_dpi(self, dpi):
+        """The font resolution a desktop publishes to X programs in the
+        root window's resources; None takes it away."""
+        if dpi is None:
+            self.x("xprop", "-root", "-remove", "RESOURCE_MANAGER")
+        else:
+            self.x("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                   f"Xft.dpi:\t{dpi}\n")
 
     # What X tells and what a user does, through Debian's tools.
 
@@ -276,5 +288,6 @@ class XSession:
     def pixels(self, window, rect):
         geometry = f"{rect.width}x{rect.height}+{rect.left}+{rect.top}"
         return subprocess.run(
-            ["import", "-silent", "-window", str(window), "-crop", geometry, "+repage", "rgb:-"],
+            ["import", "-silent", "-window", str(window), "-crop", geometry, "+repage", "-depth",
+             "8", "rgb:-"],
             env=self.env, capture_output=True, check=True, timeout=EVENT_SECONDS).stdout

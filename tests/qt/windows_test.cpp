@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -42,12 +43,12 @@ bool ActivateAndWait(QWidget& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
-// Counts the pixels of a colour in one column range of an image.
-int PixelsOfColour(const QImage& image, int fromX, int toX, QRgb colour) {
+// Pixels of blue text, antialiased edges included, on a grey background.
+int BluishPixels(const QImage& image, int fromX, int toX) {
   int count = 0;
   for (int x = fromX; x < toX; ++x) {
     for (int y = 0; y < image.height(); ++y) {
-      count += image.pixel(x, y) == colour ? 1 : 0;
+      count += qBlue(image.pixel(x, y)) - qRed(image.pixel(x, y)) > 64 ? 1 : 0;
     }
   }
   return count;
@@ -199,16 +200,23 @@ class WindowsTest : public QObject {
     QVERIFY(FindWidget("Form1", "RadioGroup1")->autoFillBackground());
   }
 
-  // A result wider than its box keeps its right end, flush at 263, and loses
-  // its start.
-  void resultTooWideLosesItsStart() {
+  // A result wider than the part of its box that the scale group leaves free
+  // (x 199 to 263) is drawn whole, flush at 263, in the largest smaller size
+  // of its font that fits there; the box stays.
+  void resultTooWideShrinksIntoTheFreePart() {
     Form1->lblTemperature->SetCaption("8,888,888,888,888");
     auto* result = Find<QLabel>("Form1", "lblTemperature");
-    QVERIFY(result->sizeHint().width() > result->width());
+    constexpr int kFree = 263 - 199;
+    const QFont font = result->font();
+    QVERIFY(font.bold() && font.pixelSize() < 19);
+    QVERIFY(QFontMetrics(font).size(Qt::TextSingleLine, result->text()).width() <= kFree);
+    QFont larger = font;
+    larger.setPixelSize(font.pixelSize() + 1);
+    QVERIFY(QFontMetrics(larger).size(Qt::TextSingleLine, result->text()).width() > kFree);
+    QCOMPARE(result->geometry(), QRect(162, 96, 101, 21));
     const QImage image = result->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb blue = qRgb(0, 0, 255);
-    QVERIFY(PixelsOfColour(image, image.width() - 12, image.width(), blue) > 0);
-    QVERIFY(PixelsOfColour(image, 0, 4, blue) > 0);
+    QVERIFY(BluishPixels(image, image.width() - 12, image.width()) > 0);
+    QCOMPARE(BluishPixels(image, 0, image.width() - kFree), 0);
   }
 
   void panelIsARaisedRule() {

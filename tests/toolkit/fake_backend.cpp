@@ -1,6 +1,9 @@
 #include "tests/toolkit/fake_backend.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -32,6 +35,8 @@ NativeControl InitialStateOf(const tk::TControl& control) {
   NativeControl native;
   native.text = TextOf(control);
   native.visible = control.Visible();
+  native.box = control.Bounds();
+  native.font = control.Font();
   if (const auto* box = dynamic_cast<const tk::TCheckBox*>(&control)) {
     native.checked = box->Checked();
   }
@@ -52,6 +57,13 @@ class FakeControlPeer : public tk::headless::ControlPeer {
   void SetVisible(bool visible) override { Native().visible = visible; }
   void SetChecked(bool checked) override { Native().checked = checked; }
   void SetItemIndex(int index) override { Native().itemIndex = index; }
+  tk::TSize MeasureText(const std::string& utf8, const tk::TFont& font) override {
+    return backend_.measureText(utf8, font);
+  }
+  void PlaceText(const tk::TRect& box, const tk::TFont& font) override {
+    Native().box = box;
+    Native().font = font;
+  }
   void Focus(int item) override {
     auto& control = dynamic_cast<tk::TWinControl&>(control_);
     backend_.NoteNativeFocus(control, item);
@@ -116,6 +128,17 @@ std::string FileText(const std::string& path) {
 }
 
 }  // namespace
+
+tk::TSize FakeBackend::HalfHeightWide(const std::string& utf8, const tk::TFont& font) {
+  // In 64 bits: the layout fuzzer gives any height.
+  const long long height = font.Height != 0 ? std::llabs(font.Height) : 12;
+  const auto characters =
+      std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+  const auto fitting = [](long long value) {
+    return static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max()));
+  };
+  return {fitting(characters * (height / 2)), fitting(height + 4)};
+}
 
 void FakeBackend::NoteNativeFocus(tk::TWinControl& control, int item) {
   focusedControl = &control;

@@ -26,6 +26,9 @@ struct NativeControl {
   bool visible = true;
   bool checked = false;
   int itemIndex = -1;
+  // Labels: where and how large the text is drawn.
+  tk::TRect box;
+  tk::TFont font;
 };
 
 // What a native top-level window is.
@@ -54,6 +57,11 @@ class FakeBackend : public tk::headless::Backend {
   std::function<void(const Box&)> whileMessageShown;
   std::function<void()> whileErrorShown;
   tk::ErrorChoice errorChoice = tk::ErrorChoice::Ok;
+  // How wide and high a label's text is: by default every character is half
+  // the font's height wide (12 pixels high when the font gives none), and a
+  // line 4 pixels higher than its characters.
+  std::function<tk::TSize(const std::string&, const tk::TFont&)> measureText = HalfHeightWide;
+  static tk::TSize HalfHeightWide(const std::string& utf8, const tk::TFont& font);
   // What the event loop delivers, one at a time, until it is told to quit.
   std::deque<std::function<void()>> pendingEvents;
 

@@ -23,6 +23,9 @@ class ControlPeer : public tk::ControlPeer {
   void Focus(int) override {}
   void SetChecked(bool) override {}
   void SetItemIndex(int) override {}
+  // With no screen, every text fits anywhere: the labels keep their boxes.
+  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
+  void PlaceText(const TRect&, const TFont&) override {}
 };
 
 class FormPeer : public tk::FormPeer {

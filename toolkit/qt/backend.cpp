@@ -141,12 +141,11 @@ void PassOnHeldMessages() {
   heldMessages.clear();
 }
 
-// 1 layout pixel = 1 device pixel, whatever the screen's scale: the layouts
-// are in pixels and nothing is scaled.
-void TurnOffScaling() {
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  qunsetenv("QT_SCALE_FACTOR");
-  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+// Layout pixels are Qt's device-independent pixels: the whole window, layout
+// and fonts together, grows by the desktop's scale factor (Xft.dpi,
+// QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS), as Windows stretches a program
+// that declares no awareness of it; 150% stays 150%.
+void ScaleWithTheDesktop() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
@@ -178,7 +177,7 @@ class QtBackend final : public Backend {
   QtBackend(int& argc, char** argv) {
     if (!QApplication::instance()) {
       ChoosePlatform(argc, argv);
-      TurnOffScaling();
+      ScaleWithTheDesktop();
       QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
       // A desktop's platform theme (GTK 3 under GNOME) costs about 40% more
       // start-up time and memory, and brings only a larger font that the

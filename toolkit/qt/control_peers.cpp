@@ -12,7 +12,8 @@
 // (control_window.cpp), which reports the user's input on them to the core;
 // the mouse clicks buttons, the check box, radio items and the panel.
 // Every peer carries its control's accessible name; a named label offers its
-// text as its description, since the name no longer holds it.
+// text as its description and as text (accessibility.h), since the name no
+// longer holds it.
 
 #include "toolkit/qt/control_peers.h"
 
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/backend_parts.h"
 #include "toolkit/qt/control_window.h"
 #include "toolkit/qt/form_peer.h"
@@ -111,6 +114,8 @@ class WidgetPeer : public ControlPeer {
   void Focus(int) override {}
   void SetChecked(bool) override {}
   void SetItemIndex(int) override {}
+  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
+  void PlaceText(const TRect&, const TFont&) override {}
 
  protected:
   explicit WidgetPeer(QWidget* widget) : widget_(widget) {}
@@ -127,8 +132,8 @@ class LabelPeer final : public WidgetPeer {
     widget.setTextFormat(Qt::PlainText);
     widget.setWordWrap(false);
     widget.setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Text at the top of the box, on one line; with right alignment a text
-    // wider than the box keeps its right end and loses its start.
+    // Text at the top of the box, on one line, in the box and font the core
+    // places it in.
     widget.setAlignment(HorizontalAlignmentOf(label.Alignment()) | Qt::AlignTop);
     ApplyLook(widget, label, QPalette::WindowText);
     ShowText(ToQString(label.Caption()));
@@ -137,29 +142,31 @@ class LabelPeer final : public WidgetPeer {
 
   void SetText(const std::string& utf8) override { ShowText(ToQString(utf8)); }
 
+  TSize MeasureText(const std::string& utf8, const TFont& font) override {
+    const QSize size = QFontMetrics(FontOf(font)).size(Qt::TextSingleLine, ToQString(utf8));
+    return {size.width(), size.height()};
+  }
+
+  void PlaceText(const TRect& box, const TFont& font) override {
+    Label().setGeometry(box.Left, box.Top, box.Width, box.Height);
+    Label().setFont(FontOf(font));
+  }
+
  private:
   QLabel& Label() const { return static_cast<QLabel&>(*widget_); }
 
   void ShowText(const QString& text) {
+    const QString before = Label().text();
     Label().setText(text);
     // A label's text is its accessible name until it is given a name: a
-    // result named "Temperature" then tells its value as its description.
+    // result named "Temperature" then tells its value as its description
+    // and its text, and tells a change wherever the focus is.
     if (!label_.AccessibleName().empty()) {
       Label().setAccessibleDescription(text);
+      if (text != before) {
+        TellTextChanged(Label(), before);
+      }
     }
-    FitText();
-  }
-
-  // An AutoSize label grows to hold its text where the platform's font is
-  // wider than the layout's; it never shrinks below its designed box.
-  void FitText() {
-    if (!label_.AutoSize()) {
-      return;
-    }
-    const TRect& bounds = label_.Bounds();
-    const QSize needed = Label().sizeHint();
-    Label().resize(std::max(bounds.Width, needed.width()),
-                   std::max(bounds.Height, needed.height()));
   }
 
   TLabel& label_;

@@ -11,6 +11,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/backend_parts.h"
 #include "toolkit/qt/control_peers.h"
 
@@ -61,6 +62,7 @@ class QtFormPeer final : public FormPeer {
 }  // namespace
 
 FormWindow::FormWindow(TForm& form) : form_(form) {
+  InstallAccessibleAccounts();
   // A fixed frame with a caption and a close box, no minimise or maximise box.
   // Both border styles are ordinary windows: a dialog-type window would be
   // transient, and taskbars leave transient windows out.

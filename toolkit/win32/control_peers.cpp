@@ -1,7 +1,6 @@
 // Implements ControlPeer for Win32, one class per kind of control:
-//   TLabel      painted by the form in WM_PAINT (PaintLabels); right-aligned
-//               text stays flush right and loses its leading characters when
-//               it is wider than a box of fixed size
+//   TLabel      painted by the form in WM_PAINT (PaintLabels), in the box and
+//               font the core chose from the text's size measured here
 //   TEdit       EDIT, ES_AUTOHSCROLL, aligned as the control says; selects its
 //               text when the core gives it the focus (AutoSelect)
 //   TMemo       multi-line EDIT: word wrap, no scroll bars, read-only on
@@ -23,7 +22,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,9 +91,12 @@ class SingleWindowPeer : public ControlPeer {
   void SetText(const std::string& utf8) override { window_.SetText(utf8); }
   void SetVisible(bool visible) override { ShowChild(window_.Handle(), visible); }
   void Focus(int) override { SetFocus(window_.Handle()); }
-  // Only check boxes have a check mark, only radio groups items.
+  // Only check boxes have a check mark, only radio groups items, only
+  // labels a text to place.
   void SetChecked(bool) override {}
   void SetItemIndex(int) override {}
+  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
+  void PlaceText(const TRect&, const TFont&) override {}
 
   HWND Handle() const { return window_.Handle(); }
 
@@ -179,6 +180,8 @@ class RadioGroupPeer final : public NativeWindow, public ControlPeer {
     }
   }
   void SetChecked(bool) override {}
+  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
+  void PlaceText(const TRect&, const TFont&) override {}
   void SetItemIndex(int index) override {
     for (std::size_t item = 0; item < items_.size(); ++item) {
       const bool selected = static_cast<int>(item) == index;
@@ -222,6 +225,8 @@ class PanelPeer final : public NativeWindow, public ControlPeer {
   void Focus(int) override {}
   void SetChecked(bool) override {}
   void SetItemIndex(int) override {}
+  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
+  void PlaceText(const TRect&, const TFont&) override {}
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -274,12 +279,14 @@ class PanelPeer final : public NativeWindow, public ControlPeer {
   AccessibleSlot accessible_;
 };
 
-// Mirrors the label's caption and visibility; the form paints it.
+// Mirrors the label's caption and visibility, and draws it in the box and
+// font the core chose; the form paints it.
 class LabelPeer final : public ControlPeer {
  public:
   LabelPeer(TLabel& label, FormWindow& form)
       : label_(label),
         form_(form),
+        box_(RectOf(label.Bounds())),
         font_(form.Fonts().Get(label.Font())),
         text_(Widen(label.Caption())),
         visible_(label.Visible()) {}
@@ -296,12 +303,22 @@ class LabelPeer final : public ControlPeer {
   void Focus(int) override {}
   void SetChecked(bool) override {}
   void SetItemIndex(int) override {}
+  TSize MeasureText(const std::string& utf8, const TFont& font) override {
+    const SIZE size = MeasureLine(form_.Handle(), form_.Fonts().Get(font), Widen(utf8));
+    return {size.cx, size.cy};
+  }
+  void PlaceText(const TRect& box, const TFont& font) override {
+    Repaint([&] {
+      box_ = RectOf(box);
+      font_ = form_.Fonts().Get(font);
+    });
+  }
 
   void Paint(HDC surface) const {
     if (!visible_ || text_.empty()) {
       return;
     }
-    RECT area = Area();
+    RECT area = box_;
     const HGDIOBJ previous = SelectObject(surface, font_);
     SetBkMode(surface, TRANSPARENT);
     SetTextColor(surface, FontSet::TextColor(label_.Font()));
@@ -319,39 +336,16 @@ class LabelPeer final : public ControlPeer {
   }
 
  private:
-  // The label's box; one that sizes itself to its text grows to fit it.
-  RECT Area() const {
-    RECT area = RectOf(label_.Bounds());
-    if (!label_.AutoSize() || text_.empty()) {
-      return area;
-    }
-    const SIZE text = MeasureLine(form_.Handle(), font_, text_);
-    const LONG extra = std::max<LONG>(0, text.cx - (area.right - area.left));
-    switch (label_.Alignment()) {
-      case TAlignment::taLeftJustify:
-        area.right += extra;
-        break;
-      case TAlignment::taRightJustify:
-        area.left -= extra;
-        break;
-      case TAlignment::taCenter:
-        area.left -= extra / 2;
-        area.right += extra - extra / 2;
-        break;
-    }
-    area.bottom = std::max(area.bottom, area.top + text.cy);
-    return area;
-  }
-
   template <class Change>
   void Repaint(Change change) {
-    form_.InvalidateArea(Area());
+    form_.InvalidateArea(box_);
     change();
-    form_.InvalidateArea(Area());
+    form_.InvalidateArea(box_);
   }
 
   const TLabel& label_;
   FormWindow& form_;
+  RECT box_;
   HFONT font_;
   std::wstring text_;
   bool visible_;

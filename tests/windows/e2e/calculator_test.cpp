@@ -72,6 +72,28 @@ TEST_F(CalculatorTest, WorkedCalculationAndItsFollowUps) {
   }
 }
 
+// Whatever its width, the result shows whole in the 64 columns that the
+// scale group leaves free; one that fits there keeps its designed size.
+TEST_F(CalculatorTest, ResultNeverLosesDigits) {
+  struct Case {
+    const wchar_t* wavelength;
+    const wchar_t* result;
+    bool designedSize;
+  };
+  const Case cases[] = {
+      {L"5000", L"5,796", true},
+      {L"250", L"115,920", false},
+      {L"40", L"724,500", false},
+      {L"1", L"28,980,000", false},
+  };
+  for (const Case& c : cases) {
+    calculator_.EnterWavelength(c.wavelength);
+    EXPECT_TRUE(calculator_.ResultShows(c.result))
+        << c.wavelength << L" \u00c5: " << calculator_.ResultFault(c.result);
+    EXPECT_EQ(calculator_.ResultFitsAtDesignedSize(c.result), c.designedSize) << c.result;
+  }
+}
+
 // With the formulae window open too: every window of the program waits for
 // the message.
 TEST_F(CalculatorTest, RefusedEntriesShowTheirMessage) {

@@ -56,7 +56,22 @@ void CalculatorWindow::EnterWavelength(std::wstring_view text) const {
 }
 
 bool CalculatorWindow::ResultShows(const std::wstring& text) const {
-  return WaitUntil([&] { return LabelShows(form_, kResult, text); });
+  const LabelLook fitted = FittedLook(kResult, text);
+  return WaitUntil([&] { return LabelShows(form_, fitted, text); });
+}
+
+bool CalculatorWindow::ResultFitsAtDesignedSize(const std::wstring& text) {
+  return FittedLook(kResult, text).fontHeight == kResult.fontHeight;
+}
+
+std::wstring CalculatorWindow::ResultFault(const std::wstring& text) const {
+  const std::wstring quoted = L"\"" + text + L"\"";
+  if (LabelShows(form_, kResult, text)) {
+    return quoted + L" is drawn at its designed size, and \"" + CoveredStart(kResult, text) +
+           L"\" of it is cut off beneath the scale group";
+  }
+  return L"the result is not " + quoted + L" whole at font height " +
+         std::to_wstring(FittedLook(kResult, text).fontHeight) + L", right-aligned at x 263";
 }
 
 bool CalculatorWindow::DegreesShown(bool shown) const {

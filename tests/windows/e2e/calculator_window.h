@@ -27,8 +27,14 @@ class CalculatorWindow {
   // leaves the entry with Tab.
   void EnterWavelength(std::wstring_view text) const;
 
-  // Wait until the result label shows the text / "degrees" shows or hides.
+  // Wait until the result label shows the whole text, right-aligned in the
+  // columns the scale group leaves free, at the largest size that fits / until
+  // "degrees" shows or hides.
   bool ResultShows(const std::wstring& text) const;
+  // Whether `text` fits the free columns at the result's designed size.
+  static bool ResultFitsAtDesignedSize(const std::wstring& text);
+  // What the result shows in place of the whole `text`, for a failure.
+  std::wstring ResultFault(const std::wstring& text) const;
   bool DegreesShown(bool shown) const;
 
  private:

@@ -1,5 +1,8 @@
 #include "tests/windows/e2e/label_pixels.h"
 
+#include <cstdlib>
+#include <vector>
+
 namespace e2e {
 namespace {
 
@@ -58,6 +61,26 @@ HFONT CreateLabelFont(const LabelLook& look) {
   return CreateFontIndirectW(&font);
 }
 
+// The advance of each leading part of `text` in the look's font: the first
+// character, the first two, and so on.
+std::vector<int> Extents(const LabelLook& look, const std::wstring& text) {
+  std::vector<int> extents(text.size());
+  HDC surface = CreateCompatibleDC(nullptr);
+  HFONT font = CreateLabelFont(look);
+  const HGDIOBJ previous = SelectObject(surface, font);
+  SIZE size{};
+  GetTextExtentExPointW(surface, text.c_str(), static_cast<int>(text.size()), 0, nullptr,
+                        extents.data(), &size);
+  SelectObject(surface, previous);
+  DeleteObject(font);
+  DeleteDC(surface);
+  return extents;
+}
+
+LONG FreeWidth(const LabelLook& look) {
+  return look.box.right - look.box.left - look.coveredLeft;
+}
+
 void DrawExpected(const Pixels& expected, const LabelLook& look, const std::wstring& text) {
   RECT area{0, 0, expected.Width(), expected.Height()};
   FillRect(expected.Surface(), &area, GetSysColorBrush(COLOR_BTNFACE));
@@ -96,6 +119,25 @@ bool LabelShows(HWND form, const LabelLook& look, const std::wstring& text) {
     }
   }
   return true;
+}
+
+LabelLook FittedLook(const LabelLook& look, const std::wstring& text) {
+  LabelLook fitted = look;
+  while (!text.empty() && Extents(fitted, text).back() > FreeWidth(look) &&
+         std::abs(fitted.fontHeight) > 1) {
+    fitted.fontHeight = -(std::abs(fitted.fontHeight) - 1);
+  }
+  return fitted;
+}
+
+std::wstring CoveredStart(const LabelLook& look, const std::wstring& text) {
+  const std::vector<int> extents = Extents(look, text);
+  const LONG overflow = (text.empty() ? 0 : extents.back()) - FreeWidth(look);
+  std::size_t covered = 0;
+  while (covered < text.size() && (covered == 0 ? 0 : extents[covered - 1]) < overflow) {
+    ++covered;
+  }
+  return text.substr(0, covered);
 }
 
 }  // namespace e2e

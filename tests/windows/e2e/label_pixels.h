@@ -22,4 +22,12 @@ struct LabelLook {
 // Whether the form shows exactly `text` in the label ("" for a hidden one).
 bool LabelShows(HWND form, const LabelLook& look, const std::wstring& text);
 
+// The look of a label that shows its whole text in the columns no control
+// covers: its own font, or the largest smaller height at which `text` fits.
+LabelLook FittedLook(const LabelLook& look, const std::wstring& text);
+
+// The leading characters of `text`, drawn in `look`, that lie (partly)
+// beneath the covered columns.
+std::wstring CoveredStart(const LabelLook& look, const std::wstring& text);
+
 }  // namespace e2e

@@ -1,0 +1,171 @@
+// Where labels draw their text: a fixed label shows its whole text in the
+// part of its box that windowed controls leave free, smaller only when it
+// must; a label that sizes itself grows away from the edge it is aligned to.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/toolkit/fixtures.h"
+#include "toolkit/application.h"
+#include "toolkit/label_fit.h"
+#include "ui/Unit1.h"
+
+namespace tk_test {
+namespace {
+
+using tk::TAlignment;
+using tk::TFont;
+using tk::TRect;
+
+struct Cover {
+  const char* name;
+  TRect box;
+  TAlignment alignment;
+  std::vector<TRect> covers;
+  int width;
+};
+
+TEST(UncoveredTextWidth, RunAroundTheAlignedPoint) {
+  const TRect box{100, 50, 100, 20};
+  const Cover cases[] = {
+      {"nothing over it, right", box, TAlignment::taRightJustify, {}, 100},
+      {"nothing over it, left", box, TAlignment::taLeftJustify, {}, 100},
+      {"nothing over it, centred", box, TAlignment::taCenter, {}, 100},
+      {"left part covered, right", box, TAlignment::taRightJustify, {{60, 0, 80, 200}}, 60},
+      {"right part covered, left", box, TAlignment::taLeftJustify, {{170, 55, 50, 5}}, 70},
+      {"left part covered, centred", box, TAlignment::taCenter, {{90, 40, 30, 40}}, 60},
+      {"the nearer of two covers",
+       box,
+       TAlignment::taRightJustify,
+       {{90, 50, 40, 20}, {100, 50, 60, 20}},
+       40},
+      {"a cover over the aligned edge", box, TAlignment::taRightJustify, {{190, 50, 20, 20}}, 0},
+      {"a cover over the centre", box, TAlignment::taCenter, {{140, 50, 20, 20}}, 0},
+      {"a cover in other rows", box, TAlignment::taRightJustify, {{0, 70, 300, 10}}, 100},
+      {"a cover that only touches", box, TAlignment::taLeftJustify, {{200, 50, 10, 20}}, 100},
+      {"the calculator's result under its scale group",
+       {162, 96, 101, 21},
+       TAlignment::taRightJustify,
+       {{95, 48, 104, 105}},
+       64},
+      // Half of the widest box either side of its centre, without overflow.
+      {"coordinates at the ends of int's range",
+       {2147483600, 0, 2147483647, 20},
+       TAlignment::taCenter,
+       {{-2147483648, 0, 2147483647, 2147483647}},
+       2147483646},
+  };
+  for (const Cover& c : cases) {
+    EXPECT_EQ(tk::UncoveredTextWidth(c.box, c.alignment, c.covers), c.width) << c.name;
+  }
+}
+
+// The result label of the real calculator window. The fake back end draws
+// every character half the font's height wide: at the designed 19 pixels, 9.
+class ResultFitTest : public CalculatorTest {
+ protected:
+  const NativeControl& Show(const std::string& text) {
+    Form1->lblTemperature->SetCaption(text);
+    return backend_.Control(*Form1->lblTemperature);
+  }
+  static constexpr TRect kBox{162, 96, 101, 21};
+  static TFont Result(int height) { return {height, true, tk::TColor::clBlue}; }
+};
+
+TEST_F(ResultFitTest, WholeTextInTheFreePartAtTheLargestSizeThatFits) {
+  struct Case {
+    const char* text;
+    int height;  // 64 free pixels: the largest with characters × (height / 2) ≤ 64
+  } const cases[] = {
+      {"5,796", -19},       // 45 wide: as designed
+      {"1,234,567", -15},   // 9 × 7 = 63; 9 × 8 = 72 would not fit
+      {"12345678", -17},    // 8 × 8 = 64 fills the free part exactly
+      {"28,980,000", -13},  // 10 × 6
+      {"5,796", -19},       // back to the designed size
+  };
+  for (const Case& c : cases) {
+    const NativeControl& shown = Show(c.text);
+    EXPECT_EQ(shown.text, c.text);
+    EXPECT_EQ(shown.font, Result(c.height)) << c.text;
+    EXPECT_EQ(shown.box, kBox) << c.text << ": the box never moves";
+  }
+}
+
+TEST_F(ResultFitTest, SmallestSizeWhenNothingFits) {
+  EXPECT_EQ(Show(std::string(200, '8')).font, Result(-1));
+}
+
+TEST_F(ResultFitTest, MeasuredInTheNewTextAndTheLabelsFont) {
+  std::vector<std::string> measured;
+  backend_.measureText = [&](const std::string& text, const TFont& font) {
+    EXPECT_TRUE(font.Bold && font.Color == tk::TColor::clBlue) << "measured in another face";
+    measured.push_back(text);
+    return FakeBackend::HalfHeightWide(text, font);
+  };
+  Show("28,980,000");
+  ASSERT_FALSE(measured.empty());
+  EXPECT_EQ(measured, std::vector<std::string>(measured.size(), "28,980,000"));
+}
+
+// A form of three labels that size themselves, 20 pixels wide and 10 high.
+class TLabelForm : public tk::TForm {
+ public:
+  TLabelForm() : TForm("TLabelForm") {}
+};
+
+const char* const kLabelLayout = R"(Labels: TLabelForm {
+  Left: TLabel {
+    Left = 100
+    Width = 20
+    Height = 10
+    Caption = ""
+  }
+  Right: TLabel {
+    Left = 100
+    Top = 20
+    Width = 20
+    Height = 10
+    Caption = ""
+    Alignment = taRightJustify
+  }
+  Centred: TLabel {
+    Left = 100
+    Top = 40
+    Width = 20
+    Height = 10
+    Caption = ""
+    Alignment = taCenter
+  }
+}
+)";
+
+TEST_F(ToolkitTest, SizingLabelGrowsAwayFromItsAlignedEdgeAndNeverShrinks) {
+  backend_.resources["TLABELFORM"] = kLabelLayout;
+  TLabelForm* form = nullptr;
+  tk::Application.CreateForm(form);
+  struct Case {
+    const char* label;
+    const char* text;  // 12-pixel default font: 6 pixels a character, lines 16 high
+    TRect box;
+  } const cases[] = {
+      {"Left", "ab", {100, 0, 20, 16}},
+      {"Left", "abcdefgh", {100, 0, 48, 16}},
+      {"Right", "abcdefgh", {72, 20, 48, 16}},
+      {"Centred", "abcdefg", {89, 40, 42, 16}},
+  };
+  for (const Case& c : cases) {
+    const auto named = [&](const auto& control) { return control->Name() == c.label; };
+    const auto& controls = form->Controls();
+    auto& label =
+        dynamic_cast<tk::TLabel&>(**std::find_if(controls.begin(), controls.end(), named));
+    label.SetCaption(c.text);
+    EXPECT_EQ(backend_.Control(label).box, c.box) << c.label << " \"" << c.text << "\"";
+    EXPECT_EQ(backend_.Control(label).font, TFont{}) << "a sizing label keeps its font";
+  }
+}
+
+}  // namespace
+}  // namespace tk_test

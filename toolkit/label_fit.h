@@ -1,0 +1,40 @@
+#pragma once
+
+// Where a label's text goes and how large it is drawn. Labels lie beneath
+// every windowed control. A label of fixed size (AutoSize off) shows its whole
+// text in the part of its box that no windowed control covers, in a smaller
+// size of its font where the text would not fit at its own. A label that sizes
+// itself grows to hold its text instead, away from the edge its alignment
+// keeps, and never shrinks below its box.
+
+#include <functional>
+#include <vector>
+
+#include "toolkit/geometry.h"
+
+namespace tk {
+
+class TLabel;
+
+struct TextPlacement {
+  TRect box;
+  TFont font;
+
+  bool operator==(const TextPlacement&) const = default;
+};
+
+// The size of the label's text drawn in a font.
+using TextMeasure = std::function<TSize(const TFont&)>;
+
+// How wide a text may be, aligned in `box`, without reaching beneath one of
+// the `covers`: the uncovered run around the point the alignment keeps (the
+// right edge, the left edge, or the centre for a text that must stay centred).
+// 0 when a cover lies over that point.
+int UncoveredTextWidth(const TRect& box, TAlignment alignment, const std::vector<TRect>& covers);
+
+// The box and font `label` shows its current text in, `covers` being the
+// windowed controls over it.
+TextPlacement PlaceLabelText(const TLabel& label, const std::vector<TRect>& covers,
+                             const TextMeasure& measure);
+
+}  // namespace tk

@@ -1,0 +1,21 @@
+#pragma once
+
+// What assistive technology is told about our windows where Qt's own account
+// falls short: a form's window is a frame, not a filler; a box is a modal
+// alert; a label the layout names (the result) offers its text as text too,
+// where it lies on the screen, and tells when it changes.
+
+class QLabel;
+class QString;
+
+namespace tk::qt {
+
+// Installs the accounts; with every window, since Qt forgets its factories
+// with the application and takes one installed twice once.
+void InstallAccessibleAccounts();
+
+// Tells assistive technology that a named label's text went from `before` to
+// its current text, without the focus moving there.
+void TellTextChanged(QLabel& label, const QString& before);
+
+}  // namespace tk::qt
