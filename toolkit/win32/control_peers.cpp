@@ -330,9 +330,9 @@ class LabelPeer final : public ControlPeer {
   LabelReading Reading() const {
     const std::string& name = label_.AccessibleName();
     if (name.empty()) {
-      return {.name = text_, .value = std::nullopt, .area = Area(), .shown = visible_};
+      return {.name = text_, .value = std::nullopt, .area = box_, .shown = visible_};
     }
-    return {.name = Widen(name), .value = text_, .area = Area(), .shown = visible_};
+    return {.name = Widen(name), .value = text_, .area = box_, .shown = visible_};
   }
 
  private:
