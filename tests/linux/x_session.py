@@ -120,10 +120,10 @@ class Rect:
 class Program:
     """The program under test, its output kept for failure messages."""
 
-    def __init__(self, path, env, log_path):
+    def __init__(self, command, env, log_path):
         self._log_path = log_path
         with open(log_path, "wb") as log:
-            self._process = spawn([path], env, output=log)
+            self._process = spawn(command, env, output=log)
 
     def running(self):
         return self._process.poll() is None
@@ -197,9 +197,10 @@ class XSession:
             text += chunk
         return text.decode().strip()
 
-    def start(self, program_path):
+    def start(self, program_path, arguments=(), env=None):
+        """Starts the program on this display, or as `env` says."""
         log = os.path.join(self._home.name, os.path.basename(program_path) + ".log")
-        return Program(program_path, self.env, log)
+        return Program([program_path, *arguments], self.env if env is None else env, log)
 
     # What X tells and what a user does, through Debian's tools.
 
