@@ -32,7 +32,7 @@ wait_for() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$session/display" 2>/dev/null &
+nice -n "${NICE:-0}" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$session/display" 2>/dev/null &
 xvfb_pid=$!
 wait_for Xvfb grep -q . "$session/display"
 DISPLAY=:$(cat "$session/display")

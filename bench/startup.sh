@@ -14,7 +14,9 @@
 #
 # Usage: bench/startup.sh [RUNS]        (default 15)
 # Environment: SCENARIOS ("x-only bare gnome"), IDLE_SECONDS (10),
-# SETTLE_SECONDS (1.5)
+# SETTLE_SECONDS (1.5), NICE (0): the niceness of the X server and the
+# measured programs; as root, a negative one keeps other work on a shared
+# machine from their time to map
 set -eu
 cd "$(dirname "$0")/.."
 out=build/bench
@@ -55,8 +57,8 @@ reference=$out/reference
 measure() {
   results=$1 desktop=$2
   shift 2
-  if ! env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP="$desktop" \
-    "$out/mapwatch" "$settle_seconds" "$idle_seconds" "$@" 2>>"$out/runs.log" >>"$results"; then
+  if ! nice -n "${NICE:-0}" env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
+    XDG_CURRENT_DESKTOP="$desktop" "$out/mapwatch" "$settle_seconds" "$idle_seconds" "$@" 2>>"$out/runs.log" >>"$results"; then
     tail -n 5 "$out/runs.log" >&2
     exit 1
   fi
