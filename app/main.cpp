@@ -1,10 +1,18 @@
-// Pyrolune's entry: prepare the platform, create the two windows, run the
-// event loop until the calculator window closes.
+// Pyrolune's entry: answer the command line (on Linux), prepare the platform, create the two
+// windows, run the event loop until the calculator window closes.
 
 #include "toolkit/application.h"
 #include "ui/program_windows.h"
+#ifndef _WIN32
+#include "app/command_line.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
+  if (const auto exitCode = pyrolune::AnswerCommandLine(argc, argv)) {
+    return *exitCode;
+  }
+#endif
   using tk::Application;
   Application.SetBackend(tk::CreatePlatformBackend(argc, argv));
   tk::RequireDerivedFormResource = true;

@@ -2,7 +2,7 @@
 # Runs a command in a private desktop session of its own, as a user's
 # programs run in theirs: an Xvfb display (the first free one, which Xvfb
 # names through -displayfd), the openbox window manager (unless WM=none), a
-# session bus and a runtime directory. Stops them all when the command ends,
+# session bus (unless BUS=none) and a runtime directory. Stops them all when the command ends,
 # and sets PYROLUNE_DESKTOP_SESSION=1 for the command.
 # Usage: bench/desktop-session.sh COMMAND [ARGUMENT...]
 set -eu
@@ -32,17 +32,21 @@ wait_for() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$session/display" 2>/dev/null &
+nice -n "${NICE:-0}" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$session/display" 2>/dev/null &
 xvfb_pid=$!
 wait_for Xvfb grep -q . "$session/display"
 DISPLAY=:$(cat "$session/display")
 export DISPLAY
 
-# The bus forks into the background and prints its address and process id.
-dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$session/bus"
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$session/bus")
-bus_pid=$(sed -n 2p "$session/bus")
-export DBUS_SESSION_BUS_ADDRESS
+if [ "${BUS:-session}" = none ]; then
+  unset DBUS_SESSION_BUS_ADDRESS
+else
+  # The bus forks into the background and prints its address and process id.
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$session/bus"
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$session/bus")
+  bus_pid=$(sed -n 2p "$session/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+fi
 
 mkdir -m 700 "$session/runtime"
 XDG_RUNTIME_DIR=$session/runtime

@@ -1,13 +1,30 @@
 // The yardstick for the start-up benchmark: the calculator window's dozen
 // controls, placed as ui/Unit1.layout places them, as plain Qt 6 Widgets and
 // nothing else (no toolkit, no layouts to parse, no second window).
+//
+// Each argument adds one thing Pyrolune does before its window maps, so that
+// the benchmark can tell what each costs:
+//   formulae         the formulae window, created and hidden
+//   formulae-native  the same with its native window created at once
+//   font             12-pixel Liberation Sans for every control
+//   icon             the window icon, a 120-pixel PNG
+//   x-properties     Pyrolune's window frame (no minimise or maximise box)
+//                    and a position of its own, which X carries as properties
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -40,11 +57,58 @@ void AddButton(QWidget& window, const char* text, QRect bounds) {
   button->setGeometry(bounds);
 }
 
+void AddMemo(QWidget& window, std::initializer_list<const char*> lines, QRect bounds) {
+  auto* memo = new QPlainTextEdit(&window);
+  for (const char* line : lines) {
+    memo->appendPlainText(QString::fromUtf8(line));
+  }
+  memo->setReadOnly(true);
+  memo->setGeometry(bounds);
+}
+
+// The formulae window's labels and memos, as ui/Unit2.layout places them.
+void FillFormulae(QWidget& window) {
+  window.setWindowTitle(QStringLiteral("Formulae"));
+  window.setFixedSize(419, 275);
+  window.move(652, 224);
+  AddLabel(window, "Calculation of temperature (in Kelvin)", {16, 16, 209, 15}, true);
+  AddMemo(window,
+          {"                                                            28,980,000",
+           "Temperature (in Kelvin) = ---------------------------------",
+           "                                             Peak wavelength (in Angstroms)"},
+          {16, 40, 384, 58});
+  AddMemo(window, {"1 Nanometer = 10 Angstroms"}, {16, 104, 384, 26});
+  AddLabel(window, "Conversion from Kelvin to Celsius", {16, 144, 186, 15}, true);
+  AddMemo(window, {"Temperature (in Celsius) = Temperature (in Kelvin)  - 273.15"},
+          {16, 168, 384, 24});
+  AddLabel(window, "Conversion from Kelvin to Farenheight", {16, 208, 216, 15}, true);
+  AddMemo(window, {"Temperature (in Farenheight) = Temperature (in Kelvin)  x  9/5 - 459.67"},
+          {16, 233, 384, 26});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  const std::vector<std::string_view> added(argv + 1, argv + argc);
+  const auto adds = [&added](std::string_view what) {
+    return std::find(added.begin(), added.end(), what) != added.end();
+  };
+  if (adds("font")) {
+    QFont font;
+    font.setFamilies({"Liberation Sans"});
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+  }
+  if (adds("icon")) {
+    QApplication::setWindowIcon(QIcon(QPixmap(PYROLUNE_ICON, "PNG")));
+  }
   QWidget window;
+  if (adds("x-properties")) {
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window.move(311, 208);
+  }
   window.setWindowTitle(QStringLiteral("Reference"));
   window.setFixedSize(345, 203);
 
@@ -77,6 +141,14 @@ int main(int argc, char** argv) {
   QFont creditFont = credit->font();
   creditFont.setPixelSize(9);
   credit->setFont(creditFont);
+
+  std::optional<QWidget> formulae;
+  if (adds("formulae") || adds("formulae-native")) {
+    FillFormulae(formulae.emplace());
+  }
+  if (adds("formulae-native")) {
+    formulae->winId();
+  }
 
   window.show();
   return QApplication::exec();

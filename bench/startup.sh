@@ -1,13 +1,22 @@
 #!/bin/sh
 # Start-up benchmark: starts the release build of Pyrolune and the reference
-# window (bench/reference.cpp) RUNS times each, alternately, in a private
-# desktop session (bench/desktop-session.sh), and prints the medians of what
-# bench/mapwatch.c measures and the ratios program/reference. It does so
-# twice: as a bare X session starts programs, and as a GNOME session does
-# (XDG_CURRENT_DESKTOP=GNOME, where Qt loads its GTK 3 platform theme).
+# window (bench/reference.cpp) RUNS times each, alternately, and prints the
+# medians of what bench/mapwatch.c measures and the ratios program/reference,
+# in up to three settings (SCENARIOS, all by default):
+#   x-only  one X server, no window manager, no session bus: the strictest,
+#           with nothing else to hide the program's own cost; then where the
+#           time above the reference goes, by adding to the reference one at
+#           a time what Pyrolune does before it maps
+#   bare    a private desktop session (bench/desktop-session.sh: openbox and
+#           a session bus), as a bare X session starts programs
+#   gnome   the same as a GNOME session starts them
+#           (XDG_CURRENT_DESKTOP=GNOME, where Qt loads its GTK 3 theme)
 #
 # Usage: bench/startup.sh [RUNS]        (default 15)
-# Environment: IDLE_SECONDS (10), SETTLE_SECONDS (1.5), WM (openbox, or none)
+# Environment: SCENARIOS ("x-only bare gnome"), IDLE_SECONDS (10),
+# SETTLE_SECONDS (1.5), NICE (0): the niceness of the X server and the
+# measured programs; as root, a negative one keeps other work on a shared
+# machine from their time to map
 set -eu
 cd "$(dirname "$0")/.."
 out=build/bench
@@ -19,7 +28,22 @@ if [ -z "${PYROLUNE_DESKTOP_SESSION:-}" ]; then
   cmake --build "$out"
   # A copy, which a rebuild of the release tree meanwhile leaves alone.
   cp build/release/app/pyrolune "$out/pyrolune"
-  exec bench/desktop-session.sh "$0" "$@"
+  rm -f "$out/runs.log"
+  scenarios=${SCENARIOS:-x-only bare gnome}
+  desktop=""
+  for scenario in $scenarios; do
+    case $scenario in
+      x-only) WM=none BUS=none SCENARIO=x-only bench/desktop-session.sh "$0" "$@" ;;
+      bare | gnome) desktop="$desktop $scenario" ;;
+      *) echo "unknown scenario: $scenario" >&2; exit 2 ;;
+    esac
+  done
+  if [ -n "$desktop" ]; then
+    SCENARIO=$desktop bench/desktop-session.sh "$0" "$@"
+    # shellcheck disable=SC2086
+    bench/summarize.sh "$out" $desktop
+  fi
+  exit 0
 fi
 
 runs=${1:-15}
@@ -28,11 +52,13 @@ settle_seconds=${SETTLE_SECONDS:-1.5}
 program=$out/pyrolune
 reference=$out/reference
 
-# measure RESULTS DESKTOP EXECUTABLE: one run, its line appended to RESULTS;
-# what the executables write goes to runs.log.
+# measure RESULTS DESKTOP EXECUTABLE [ARGUMENT...]: one run, its line
+# appended to RESULTS; what the executables write goes to runs.log.
 measure() {
-  if ! env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP="$2" \
-    "$out/mapwatch" "$settle_seconds" "$idle_seconds" "$3" 2>>"$out/runs.log" >>"$1"; then
+  results=$1 desktop=$2
+  shift 2
+  if ! nice -n "${NICE:-0}" env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
+    XDG_CURRENT_DESKTOP="$desktop" "$out/mapwatch" "$settle_seconds" "$idle_seconds" "$@" 2>>"$out/runs.log" >>"$results"; then
     tail -n 5 "$out/runs.log" >&2
     exit 1
   fi
@@ -61,8 +87,45 @@ run_scenario() {
   done
 }
 
-rm -f "$out/runs.log"
-echo "Measuring $runs runs of each, ${idle_seconds} s idle each, window manager: ${WM:-openbox}"
-run_scenario bare ""
-run_scenario gnome GNOME
-bench/summarize.sh "$out" bare gnome
+# The reference with one more of Pyrolune's doings before it maps, then with
+# all of them, against the plain reference, alternately as above; only the
+# time to map and the memory count, so the settling is short and no idle
+# time is measured.
+breakdown() {
+  idle_seconds=0
+  settle_seconds=1
+  for added in formulae-native font icon x-properties "formulae-native font icon x-properties"; do
+    name=$(echo "$added" | tr ' ' '+')
+    with=$out/add-$name.txt
+    without=$out/add-$name-reference.txt
+    rm -f "$with" "$without"
+    round=1
+    while [ "$round" -le "$runs" ]; do
+      if [ $((round % 2)) -eq 1 ]; then
+        # shellcheck disable=SC2086
+        measure "$with" "" "$reference" $added
+        measure "$without" "" "$reference"
+      else
+        measure "$without" "" "$reference"
+        # shellcheck disable=SC2086
+        measure "$with" "" "$reference" $added
+      fi
+      round=$((round + 1))
+    done
+  done
+  bench/summarize.sh --added "$out"
+}
+
+echo "Measuring $runs runs of each, ${idle_seconds} s idle each, in: $SCENARIO"
+if [ "$SCENARIO" = x-only ]; then
+  run_scenario x-only ""
+  bench/summarize.sh "$out" x-only
+  breakdown
+  exit 0
+fi
+for scenario in $SCENARIO; do
+  case $scenario in
+    bare) run_scenario bare "" ;;
+    gnome) run_scenario gnome GNOME ;;
+  esac
+done

@@ -1,9 +1,13 @@
 #!/bin/sh
 # Prints the medians of the runs bench/startup.sh recorded in DIR, program
 # against reference, for each SCENARIO; then each later scenario against the
-# first, executable by executable.
+# first, executable by executable. With --added, what each addition to the
+# reference costs: the medians of time to map and memory with it and without.
 # Usage: bench/summarize.sh DIR SCENARIO...
+#        bench/summarize.sh --added DIR
 set -eu
+added=""
+[ "$1" = --added ] && { added=1; shift; }
 dir=$1
 shift
 
@@ -32,6 +36,21 @@ ratio_row() {
     function ratio(a, b) { return b == 0 ? (a == 0 ? "-" : "inf") : sprintf("%.2f", a / b) }
     { printf "%-24s %8s %12s %8s %12s %13s\n", label, ratio($1, $6), ratio($2, $7), ratio($3, $8), ratio($4, $9), ratio($5, $10) }'
 }
+
+if [ -n "$added" ]; then
+  echo "Added to the reference: medians of $(wc -l <"$dir/add-font.txt") runs with it, then the difference to the runs without"
+  printf '%-40s %8s %6s %11s %6s %8s %6s\n' "" "map ms" "+" "map CPU ms" "+" "RSS MiB" "+"
+  for with in "$dir"/add-*.txt; do
+    case $with in *-reference.txt) continue ;; esac
+    without=${with%.txt}-reference.txt
+    name=${with##*/add-}
+    for field in map_ms map_cpu_ms rss_kib; do
+      printf '%s %s ' "$(median "$field" "$with")" "$(median "$field" "$without")"
+    done | awk -v name="${name%.txt}" '{ printf "%-40s %8.1f %+6.1f %11.1f %+6.1f %8.1f %+6.2f\n",
+      name, $1, $1 - $2, $3, $3 - $4, $5 / 1024, ($5 - $6) / 1024 }'
+  done
+  exit 0
+fi
 
 runs=$(wc -l <"$dir/$1-program.txt")
 echo "Medians of $runs runs"

@@ -8,6 +8,9 @@ endif()
 include(GNUInstallDirs)
 
 set(PYROLUNE_APP_ID io.github.pyrolune.Pyrolune)
+# The date of this version's release, for the metainfo and the manual page;
+# change it with project(VERSION).
+set(PYROLUNE_RELEASE_DATE 2026-12-15)
 set(PYROLUNE_LINUX_DIR ${PROJECT_SOURCE_DIR}/packaging/linux)
 set(PYROLUNE_ICON_DIR ${PROJECT_SOURCE_DIR}/app/icon)
 

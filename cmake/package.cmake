@@ -1,4 +1,5 @@
-# Installs Pyrolune (install.cmake) and describes the Debian package that
+# Installs Pyrolune (install.cmake) and its documents (documents.cmake), and
+# describes the Debian package that
 # `cpack --preset deb` builds from those install rules. dpkg-shlibdeps
 # (Debian's dpkg-dev) reads the program's shared libraries and writes Depends,
 # so the Qt packages it names match the Qt it was built against.
@@ -26,7 +27,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/pyrolune/pyrolune)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The face the layouts are measured for; without it captions may be cut.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# The face the layouts are measured for; without it captions are cut.
+# dpkg-shlibdeps adds the libraries to this list.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 
+include(documents)
 include(CPack)

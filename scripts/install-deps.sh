@@ -8,7 +8,7 @@ g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
 xvfb openbox xdotool x11-utils imagemagick icoutils
 fonts-dejavu-core fonts-liberation fonts-wine libxml2-utils librsvg2-bin libxcb1-dev
 dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6
-desktop-file-utils appstream dpkg-dev dbus qt6-gtk-platformtheme
+desktop-file-utils appstream dpkg-dev lintian dbus qt6-gtk-platformtheme
 clang-14 libclang-rt-14-dev"
 
 missing=""

@@ -4,7 +4,7 @@ user would, and judged by what X shows of it.
 
 The programs come from the environment: PYROLUNE_PROGRAM, and
 PYROLUNE_PROGRAM_WITHOUT_FORMULAE_LAYOUT, built without the formulae window's
-layout."""
+layout; PYROLUNE_VERSION is the version the program must report."""
 
 import os
 import subprocess
@@ -18,6 +18,7 @@ from x_session import (STARTUP_SECONDS, Rect, XSession, last_value, missing_tool
 
 PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
 PROGRAM_WITHOUT_FORMULAE_LAYOUT = os.environ.get("PYROLUNE_PROGRAM_WITHOUT_FORMULAE_LAYOUT", "")
+VERSION = os.environ.get("PYROLUNE_VERSION", "")
 # Captions the message boxes: the executable's name without directory.
 APPLICATION_TITLE = "pyrolune"
 
@@ -63,8 +64,8 @@ class OnDisplay(unittest.TestCase):
     def setUpClass(cls):
         cls.x = cls.enterClassContext(XSession())
 
-    def start(self, path, extra_env=None):
-        program = self.x.start(path, extra_env)
+    def start(self, path, arguments=(), extra_env=None):
+        program = self.x.start(path, arguments, extra_env)
         self.addCleanup(program.stop)
         return program
 
@@ -78,7 +79,7 @@ class RunningProgram(OnDisplay):
         self.launch()
 
     def launch(self, extra_env=None):
-        self.program = self.start(PROGRAM, extra_env)
+        self.program = self.start(PROGRAM, extra_env=extra_env)
         self.main = self.x.wait_for_window(CALCULATOR.title)
         self.x.activate(self.main)
 
@@ -365,7 +366,7 @@ class ScaledDesktop(OnDisplay):
         """Where each text's ink lies, in the layout's pixels, with 1 Angstrom
         entered."""
         self.x.set_xft_dpi(scale.xft_dpi)
-        program = self.start(PROGRAM, dict(scale.environment))
+        program = self.start(PROGRAM, extra_env=dict(scale.environment))
         try:
             return self.texts_of_program(scale)
         finally:
@@ -428,24 +429,89 @@ class StartUpFailure(OnDisplay):
                 self.assertExits(program, 217)
 
 
+class QtOptions(OnDisplay):
+    """Qt's own options and the choice of X11 reach the display that is
+    meant."""
+
+    def test_window_opens_on_the_x_display(self):
+        cases = (
+            ("-display in place of DISPLAY", ["-display", self.x.display], {"DISPLAY": None}),
+            # Where Qt's Wayland platform is installed, it would otherwise be
+            # Qt's own choice here.
+            ("a Wayland session beside DISPLAY", [],
+             {"WAYLAND_DISPLAY": "wayland-0", "XDG_SESSION_TYPE": "wayland"}),
+        )
+        for case, arguments, setting in cases:
+            with self.subTest(case):
+                program = self.start(PROGRAM, arguments, setting)
+                window = self.x.wait_for_window(CALCULATOR.title)
+                self.x.activate(window)
+                self.x.press("alt+F4")
+                self.assertExits(program, 0)
+
+
 class NoDisplay(unittest.TestCase):
-    """Where no window can open, one clear line and a non-zero exit; never a
-    crash or a core dump."""
+    """Where no X display can be opened, one clear line that names what is
+    needed and a non-zero exit; never a crash or a core dump."""
 
     def test_says_so_in_one_line_and_fails(self):
         with tempfile.TemporaryDirectory(prefix="pyrolune-e2e-") as home:
             env = private_environment(home)
             for case, setting in (("no display at all", {}),
                                   ("no X server on DISPLAY", {"DISPLAY": unused_x_display()}),
-                                  ("no compositor on WAYLAND_DISPLAY",
-                                   {"WAYLAND_DISPLAY": "pyrolune-e2e-no-compositor"})):
+                                  ("a Wayland session without DISPLAY",
+                                   {"WAYLAND_DISPLAY": "pyrolune-e2e-no-compositor",
+                                    "XDG_SESSION_TYPE": "wayland"})):
                 with self.subTest(case):
                     run = subprocess.run([PROGRAM], env=dict(env, **setting), capture_output=True,
                                          text=True, timeout=STARTUP_SECONDS)
                     # A negative code is a signal: an abort or a crash.
                     self.assertGreater(run.returncode, 0, run.stderr)
                     self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
-                    self.assertIn("display", run.stderr.lower())
+                    self.assertIn("needs an X11 display", run.stderr)
+                    self.assertIn("XWayland", run.stderr)
+
+
+@dataclass(frozen=True)
+class Invocation:
+    arguments: tuple
+    exit_code: int
+    stdout: str  # a text the standard output must hold; "" for none at all
+    stderr: str  # a text the one line on stderr must hold; "" for none at all
+
+
+INVOCATIONS = (
+    Invocation(("--help",), 0, "Usage: pyrolune [QT-OPTION]...", ""),
+    Invocation(("-h",), 0, "pyrolune(1)", ""),
+    Invocation(("--version",), 0, f"pyrolune {VERSION}\n", ""),
+    Invocation(("-sync", "--version"), 0, f"pyrolune {VERSION}\n", ""),
+    Invocation(("--frobnicate",), 2, "", "unknown option '--frobnicate'"),
+    Invocation(("-display", ":0", "-geometry"), 2, "", "option '-geometry' needs a value"),
+    Invocation(("5000",), 2, "", "unexpected argument '5000'"),
+)
+
+
+class CommandLine(unittest.TestCase):
+    """Help, the version and refusals come at once, without a display."""
+
+    def test_answers_without_a_display(self):
+        with tempfile.TemporaryDirectory(prefix="pyrolune-e2e-") as home:
+            env = private_environment(home)
+            for case in INVOCATIONS:
+                with self.subTest(" ".join(case.arguments)):
+                    run = subprocess.run([PROGRAM, *case.arguments], env=env, capture_output=True,
+                                         text=True, timeout=STARTUP_SECONDS)
+                    self.assertEqual(run.returncode, case.exit_code, run.stderr)
+                    self.assertOutput(run.stdout, case.stdout, whole=case.stdout.endswith("\n"))
+                    self.assertOutput(run.stderr, case.stderr)
+                    if case.stderr:
+                        self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
+
+    def assertOutput(self, output, expected, whole=False):
+        if not expected or whole:
+            self.assertEqual(output, expected)
+        else:
+            self.assertIn(expected, output)
 
 
 def unused_x_display():

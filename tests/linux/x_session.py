@@ -120,10 +120,10 @@ class Rect:
 class Program:
     """The program under test, its output kept for failure messages."""
 
-    def __init__(self, path, env, log_path):
+    def __init__(self, command, env, log_path):
         self._log_path = log_path
         with open(log_path, "wb") as log:
-            self._process = spawn([path], env, output=log)
+            self._process = spawn(command, env, output=log)
 
     def running(self):
         return self._process.poll() is None
@@ -200,9 +200,13 @@ class XSession:
             text += chunk
         return text.decode().strip()
 
-    def start(self, program_path, extra_env=None):
+    def start(self, program_path, arguments=(), extra_env=None):
+        """Starts the program on this display, its environment changed by
+        `extra_env`: a value of None takes a variable away."""
         log = os.path.join(self._home.name, os.path.basename(program_path) + ".log")
-        return Program(program_path, dict(self.env, **(extra_env or {})), log)
+        env = {name: value for name, value in dict(self.env, **(extra_env or {})).items()
+               if value is not None}
+        return Program([program_path, *arguments], env, log)
 
     def set_xft_dpi(self, dpi):
         """The font resolution a desktop publishes to X programs in the

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks the control fields of the package that unpack-deb.sh built into
 # $1.cpack: name, version $2, this machine's architecture, and Depends naming
-# the Qt libraries the program links.
+# the Qt libraries the program links and the font its layouts are measured for.
 set -eu
 deb=$(ls "$1.cpack"/pyrolune_*.deb)
 failed=0
@@ -13,10 +13,10 @@ expect_field Package pyrolune
 expect_field Version "$2"
 expect_field Architecture "$(dpkg --print-architecture)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
   case ", $depends," in
-    *", $library "*|*", $library,"*) ;;
-    *) echo "FAIL: Depends lacks $library: $depends" >&2; failed=1 ;;
+    *", $package "*|*", $package,"*) ;;
+    *) echo "FAIL: Depends lacks $package: $depends" >&2; failed=1 ;;
   esac
 done
 exit $failed

@@ -93,7 +93,7 @@ class WindowsTest : public QObject {
     // Fixed size, a close box, no minimise or maximise box.
     QCOMPARE(window->minimumSize(), clientSize);
     QCOMPARE(window->maximumSize(), clientSize);
-    const Qt::WindowFlags flags = window->windowHandle()->flags();
+    const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -339,13 +339,27 @@ class WindowsTest : public QObject {
     QCOMPARE(calculator->winId(), id);
     QVERIFY(calculator->isVisible());
     QCOMPARE(calculator->pos(), position);
-    QVERIFY(!FormWindow("Form2")->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!FormWindow("Form2")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(!box->isChecked());
     QVERIFY(!native->flags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(calculator->winId(), id);
     QVERIFY(calculator->isVisible());
+  }
+
+  // The formulae window's native window waits for its first show and takes
+  // on what was set before it.
+  void formulaeWindowBecomesNativeAtItsFirstShow() {
+    QWidget* formulae = FormWindow("Form2");
+    QVERIFY(!formulae->testAttribute(Qt::WA_WState_Created));
+    Form2->SetFormStyle(tk::TFormStyle::fsSystemStayOnTop);
+    QVERIFY(!formulae->testAttribute(Qt::WA_WState_Created));
+    Form2->Show();
+    QVERIFY(QTest::qWaitForWindowActive(formulae));
+    QVERIFY(formulae->windowHandle()->handle());
+    QVERIFY(formulae->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(formulae->pos(), QPoint(652, 224));
   }
 
   // A screen reader presses and toggles through QAbstractButton::click(),

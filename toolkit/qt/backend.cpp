@@ -1,16 +1,11 @@
 // Implements Backend for Qt 6 Widgets and CreatePlatformBackend: chooses the
-// platform (X11 compatibility on a Wayland session, a clear message and a
-// non-zero exit where there is no display), turns off Qt's scaling so that
+// platform (X11 unless the user names another, a clear message and a
+// non-zero exit where there is no X display), turns off Qt's scaling so that
 // one layout pixel is one device pixel, creates the QApplication, runs the
 // event loop, and reports the locale changes Qt announces.
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -41,69 +36,44 @@ bool IsSet(const char* variable) {
   std::_Exit(kExitAfterError);
 }
 
-bool PlatformGivenOnCommandLine(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "-platform" || argument == "--platform" || argument.starts_with("-platform=") ||
-        argument.starts_with("--platform=")) {
-      return true;
+// The value of Qt's option `name` (-name VALUE or --name VALUE), or null.
+const char* QtOptionValue(int argc, char** argv, std::string_view name) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument.starts_with("--")) {
+      argument.remove_prefix(1);
+    }
+    if (argument.starts_with('-') && argument.substr(1) == name) {
+      return argv[i + 1];
     }
   }
-  return false;
+  return nullptr;
 }
 
-// A Wayland display that nothing listens on ends the start as plainly as a
-// missing one; Qt would first try every platform it has.
-bool CanReachWaylandDisplay(const char* name) {
-  std::string path = name;
-  if (!path.starts_with('/')) {
-    const char* runtimeDirectory = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtimeDirectory || !*runtimeDirectory) {
-      return false;
-    }
-    path = std::string(runtimeDirectory) + "/" + path;
-  }
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof(address.sun_path)) {
-    return false;
-  }
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  const int socketId = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (socketId < 0) {
-    return false;
-  }
-  const bool reached =
-      connect(socketId, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-  close(socketId);
-  return reached;
-}
-
-// Decides the Qt platform before Qt does, so that a missing or unreachable
-// display is one clear line instead of Qt's abort.
+// X11 unless the user names a platform: only X11 lets a program place its
+// windows and keep one above the others, and a Wayland desktop provides it
+// through XWayland. An X display that cannot be opened is one clear line
+// here instead of Qt's abort.
 void ChoosePlatform(int argc, char** argv) {
-  if (PlatformGivenOnCommandLine(argc, argv)) {
+  const char* platform = QtOptionValue(argc, argv, "platform");
+  if (!platform && !IsSet("QT_QPA_PLATFORM")) {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  }
+  if (!std::string_view(platform ? platform : std::getenv("QT_QPA_PLATFORM")).starts_with("xcb")) {
     return;
   }
-  if (!IsSet("QT_QPA_PLATFORM")) {
-    if (IsSet("DISPLAY")) {
-      // On a Wayland session too: only X11 lets a program place its windows
-      // and keep one above the others.
-      setenv("QT_QPA_PLATFORM", "xcb", 1);
-    } else if (!IsSet("WAYLAND_DISPLAY")) {
-      ExitWithoutWindow(
-          "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-    } else if (!CanReachWaylandDisplay(std::getenv("WAYLAND_DISPLAY"))) {
-      ExitWithoutWindow(std::string("cannot open the Wayland display ") +
-                        std::getenv("WAYLAND_DISPLAY") + " and DISPLAY is not set");
-    }
+  const char* display = QtOptionValue(argc, argv, "display");
+  if (!display && IsSet("DISPLAY")) {
+    display = std::getenv("DISPLAY");
   }
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && std::string_view(platform).starts_with("xcb") && !CanOpenX11Display()) {
-    const char* display = std::getenv("DISPLAY");
-    ExitWithoutWindow(display && *display
-                          ? std::string("cannot open the display ") + display
-                          : std::string("no display to open a window on (DISPLAY is not set)"));
+  if (!display) {
+    ExitWithoutWindow(
+        "needs an X11 display and DISPLAY is not set (a Wayland desktop provides one through "
+        "XWayland)");
+  }
+  if (!CanOpenX11Display(display)) {
+    ExitWithoutWindow(std::string("needs an X11 display and cannot open ") + display +
+                      " (a Wayland desktop provides one through XWayland)");
   }
 }
 

@@ -55,8 +55,8 @@ void RunMessageBox(QWidget* owner, const std::string& caption, const std::string
 ErrorChoice RunErrorBox(const std::string& caption, const std::string& text);
 
 // x11.cpp: what only the xcb platform needs.
-// Whether an X display can be opened, as Qt's xcb platform is about to.
-bool CanOpenX11Display();
+// Whether the X display `name` can be opened, as Qt's xcb platform is about to.
+bool CanOpenX11Display(const char* name);
 // Before the window is mapped: no taskbar entry of its own. No-op elsewhere.
 void SkipTaskbarBeforeMap(QWidget& window);
 

@@ -45,8 +45,12 @@ class QtFormPeer final : public FormPeer {
     // The flag on the QWindow keeps the same native window, mapped where it
     // is: on X11 the window manager is asked to add or remove
     // _NET_WM_STATE_ABOVE. QWidget::setWindowFlag would hide the window and
-    // create a new one.
-    window_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, stayOnTop);
+    // create a new one; before the first show there is none to keep.
+    if (window_->testAttribute(Qt::WA_WState_Created)) {
+      window_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, stayOnTop);
+    } else {
+      window_->setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
+    }
   }
 
   void Activate() override {
@@ -74,8 +78,8 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   setFixedSize(bounds.Width, bounds.Height);
   // move() places the frame; the client area follows from the frame.
   move(bounds.Left, bounds.Top);
-  // The native window exists from now on, hidden, as it does elsewhere.
-  winId();
+  // The native window waits for the first show: one that may never open
+  // costs the start nothing.
 }
 
 bool FormWindow::event(QEvent* event) {

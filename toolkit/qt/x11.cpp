@@ -31,8 +31,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 
 }  // namespace
 
-bool CanOpenX11Display() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+bool CanOpenX11Display(const char* name) {
+  xcb_connection_t* connection = xcb_connect(name, nullptr);
   const bool opened = xcb_connection_has_error(connection) == 0;
   xcb_disconnect(connection);
   return opened;
