@@ -53,8 +53,13 @@ class OnTheBus(unittest.TestCase):
         application = wait_for_application(self.x, self.window)
         self.application = application
         self.calculator = top_level(application, "Pyrolune")
-        self.formulae = top_level(application, "Formulae")
         self.addCleanup(self.close)
+
+    def open_formulae(self):
+        """The formulae window, opened as a screen reader would: its native
+        window, and so its account on the bus, comes with its first show."""
+        self.press_action(find(self.calculator, {pyatspi.ROLE_PUSH_BUTTON}, "Formulae"))
+        return top_level(self.application, "Formulae")
 
     def close(self):
         self.x.activate(self.window)
@@ -206,12 +211,12 @@ class ScreenReader(OnTheBus):
         self.assertEqual(self.result().description, "0")
 
     def test_formulae_memos_read_their_texts(self):
-        memos = [memo for memo in children(self.formulae) if memo.getRole() == pyatspi.ROLE_TEXT]
+        memos = [memo for memo in children(self.open_formulae()) if memo.getRole() == pyatspi.ROLE_TEXT]
         self.assertEqual([Memo(memo.name, text_of(memo), has_state(memo, pyatspi.STATE_EDITABLE))
                           for memo in memos], list(FORMULAE_MEMOS))
 
     def test_windows_are_frames_and_the_message_box_a_modal_alert(self):
-        for window in (self.calculator, self.formulae):
+        for window in (self.calculator, self.open_formulae()):
             with self.subTest(window.name):
                 self.assertEqual(window.getRole(), pyatspi.ROLE_FRAME)
         with self.subTest("message box"):
