@@ -79,7 +79,7 @@ class Calculator:
     def __init__(self, application):
         self.application = application
         self.window = top_level(application, "Pyrolune")
-        self.formulae = top_level(application, "Formulae")
+        self._formulae = None
         self.entry = find(self.window, ENTRY_ROLES, "Peak wavelength")
         self.result = next(label for label in descendants(self.window)
                            if label.getRole() == pyatspi.ROLE_LABEL
@@ -91,6 +91,15 @@ class Calculator:
         assert [item.name for item in self.scales] == list(SCALES)
         assert [item.name for item in self.units] == list(UNITS)
         self.targets = self._calculator_targets()
+
+    @property
+    def formulae(self):
+        """The formulae window, or None before its first show, which brings
+        its account onto the bus."""
+        if self._formulae is None:
+            self._formulae = next((window for window in children(self.application)
+                                   if window.name == "Formulae"), None)
+        return self._formulae
 
     def _calculator_targets(self):
         """Every control of the calculator window and where it lies; the
@@ -117,10 +126,10 @@ class Calculator:
         return targets
 
     def formulae_shown(self):
-        return has_state(self.formulae, pyatspi.STATE_SHOWING)
+        return self.formulae is not None and has_state(self.formulae, pyatspi.STATE_SHOWING)
 
     def formulae_active(self):
-        return has_state(self.formulae, pyatspi.STATE_ACTIVE)
+        return self.formulae is not None and has_state(self.formulae, pyatspi.STATE_ACTIVE)
 
     def entry_focused(self):
         return has_state(self.entry, pyatspi.STATE_FOCUSED)
@@ -128,7 +137,7 @@ class Calculator:
     def boxes(self):
         """The program's top-level windows other than its two forms."""
         return [Box(window) for window in children(self.application)
-                if window != self.window and window != self.formulae]
+                if window not in (self.window, self.formulae)]
 
     def entry_text(self):
         return text_of(self.entry)
