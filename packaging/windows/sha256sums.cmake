@@ -23,7 +23,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   file(SHA256 ${package} sum)
   string(APPEND sums "${sum}  ${name}\n")
 endforeach()
-list(GET CPACK_PACKAGE_FILES 0 first)
-get_filename_component(directory ${first} DIRECTORY)
-file(WRITE ${directory}/SHA256SUMS "${sums}")
-message(STATUS "sums written to ${directory}/SHA256SUMS")
+# The zips named above are CPack's working copies; the sums go beside the
+# ones it hands out.
+file(WRITE ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS "${sums}")
+message(STATUS "sums written to ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS")
