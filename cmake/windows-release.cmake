@@ -30,7 +30,7 @@ function(pyrolune_windows_release component processor bits runs_on)
     COMMAND ${CMAKE_COMMAND} -DFILE=${exe} -DLIMIT=${PYROLUNE_EXE_SIZE_LIMIT}
       -P ${PROJECT_SOURCE_DIR}/packaging/windows/check-size.cmake)
   set_tests_properties(${component}_release_resources ${component}_release_size
-    PROPERTIES LABELS "resources;release")
+    PROPERTIES LABELS "fast;resources;release")
 
   set(PYROLUNE_WINDOWS_BITS ${bits})
   set(PYROLUNE_WINDOWS_RUNS_ON ${runs_on})

@@ -364,8 +364,12 @@ void Session::ClickCalculatorAt(POINT client) {
 
 void Session::ClickFormulae() {
   const POINT point = RandomPointIn(windows_.Formulae(), windows_.Formulae());
+  POINT screen = point;
+  ClientToScreen(windows_.Formulae(), &screen);
+  HWND hit = WindowFromPoint(screen);
   journal_.Sent("click the formulae window at " + std::to_string(point.x) + "," +
-                std::to_string(point.y));
+                std::to_string(point.y) + ", on " + Utf8(e2e::ClassOf(hit)) + " of " +
+                Quoted(e2e::TextOf(GetAncestor(hit, GA_ROOT))));
   e2e::ClickAt(windows_.Formulae(), point);
   front_ = windows_.Formulae();
 }
