@@ -218,9 +218,7 @@ void Session::ClickAnything() {
     return;
   }
   // Anywhere at all: labels, the rule, the group frames, the bare surface.
-  const SIZE client = e2e::ClientSize(windows_.Calculator());
-  ClickCalculatorAt({static_cast<LONG>(Between(rng_, 0, client.cx - 1)),
-                     static_cast<LONG>(Between(rng_, 0, client.cy - 1))});
+  ClickCalculatorAt(RandomClientPoint(windows_.Calculator()));
 }
 
 void Session::ArrowsInAGroup() {
@@ -324,9 +322,7 @@ void Session::SwitchWindows() {
     if (Chance(rng_, 0.5)) {
       Activate(windows_.Calculator(), "calculator");
     } else {
-      const SIZE client = e2e::ClientSize(windows_.Calculator());
-      ClickCalculatorAt({static_cast<LONG>(Between(rng_, 0, client.cx - 1)),
-                         static_cast<LONG>(Between(rng_, 0, client.cy - 1))});
+      ClickCalculatorAt(RandomClientPoint(windows_.Calculator()));
     }
   } else if (Chance(rng_, 0.5)) {
     Activate(windows_.Formulae(), "formulae");
@@ -363,7 +359,7 @@ void Session::ClickCalculatorAt(POINT client) {
 }
 
 void Session::ClickFormulae() {
-  const POINT point = RandomPointIn(windows_.Formulae(), windows_.Formulae());
+  const POINT point = RandomClientPoint(windows_.Formulae());
   POINT screen = point;
   ClientToScreen(windows_.Formulae(), &screen);
   HWND hit = WindowFromPoint(screen);
@@ -555,6 +551,11 @@ std::string Session::Mismatch() const {
            std::to_string(windows_.Topmost()) + ", the model says " +
            std::to_string(model_.StayOnTop());
   }
+  for (HWND form : {windows_.Calculator(), windows_.Formulae()}) {
+    if (!IsWindowEnabled(form)) {
+      return Quoted(e2e::TextOf(form)) + " is disabled with no box open";
+    }
+  }
   if ((IsWindowVisible(windows_.Formulae()) != FALSE) != formulaeShown_) {
     return "the formulae window is " + std::string(formulaeShown_ ? "hidden" : "shown") +
            " against the model";
@@ -568,7 +569,8 @@ std::string Session::Mismatch() const {
   }
   if (GetForegroundWindow() != front_) {
     return "the window in front is " + Quoted(e2e::TextOf(GetForegroundWindow())) + ", expected " +
-           Quoted(e2e::TextOf(front_));
+           Quoted(e2e::TextOf(front_)) +
+           (windows_.Topmost() ? "; the calculator stays on top" : "");
   }
   if (CalculatorInFront() && windows_.FocusedControl() != model_.Focus()) {
     const std::optional<Control> focused = windows_.FocusedControl();
@@ -583,6 +585,26 @@ std::string Session::Mismatch() const {
     return std::string("\"degrees\" is not ") + (model_.DegreesShown() ? "shown" : "hidden");
   }
   return "";
+}
+
+// A point of the window's client area that is on no control's border: a
+// click on an entry's sunken edge activates no window under Wine, and does
+// nothing else anywhere.
+POINT Session::RandomClientPoint(HWND window) {
+  const SIZE size = e2e::ClientSize(window);
+  for (;;) {
+    const POINT point{static_cast<LONG>(Between(rng_, 0, size.cx - 1)),
+                      static_cast<LONG>(Between(rng_, 0, size.cy - 1))};
+    POINT screen = point;
+    ClientToScreen(window, &screen);
+    HWND hit = WindowFromPoint(screen);
+    RECT client{};
+    GetClientRect(hit, &client);
+    ScreenToClient(hit, &screen);
+    if (PtInRect(&client, screen)) {
+      return point;
+    }
+  }
 }
 
 POINT Session::RandomPointIn(HWND window, HWND relativeTo) {

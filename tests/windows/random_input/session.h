@@ -73,6 +73,7 @@ class Session {
   std::string Mismatch() const;
 
   POINT RandomPointIn(HWND window, HWND relativeTo);
+  POINT RandomClientPoint(HWND window);
   bool CalculatorInFront() const { return front_ == windows_.Calculator(); }
 
   const e2e::AppProcess& app_;
