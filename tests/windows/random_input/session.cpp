@@ -454,7 +454,7 @@ void Session::AnswerBox(const OpenBox& box) {
     // answering, until another way answers it.
     Responds();
     journal_.Check(IsWindowVisible(box.window) != FALSE, "Escape closed the box under Wine");
-    journal_.CountAnswer("Escape, ignored by Wine");
+    journal_.CountIgnoredEscape();
     AnswerBox(box);
     return;
   }
