@@ -186,7 +186,9 @@ void Session::TypeIntoEntry() {
     ClickCalculator(Control::Entry);
     Settle();
   }
-  if (CalculatorInFront()) {
+  // Characters typed at a button change nothing the check could wait for,
+  // so an activation sent next might overtake them.
+  if (CalculatorInFront() && model_.Focus() == Control::Entry) {
     PlaceCaretAndType(RandomEntryText(rng_));
   }
 }
@@ -312,6 +314,21 @@ void Session::TypeIntoMemo() {
   if (windows_.Memos()[memo] == windows_.EditableMemo()) {
     memoTexts_[memo] += text;
   }
+  // A read-only memo shows no typing to wait for; a selection made after it
+  // shows that the memo has taken every character, before an activation,
+  // which overtakes queued input, can send the rest elsewhere.
+  PressKey("Ctrl+Shift+Home", VK_HOME, {VK_CONTROL, VK_SHIFT});
+  HWND target = windows_.Memos()[memo];
+  const auto length = static_cast<DWORD>(memoTexts_[memo].size());
+  journal_.Check(e2e::WaitUntil(
+                     [&] {
+                       DWORD_PTR selection = 0;
+                       SendMessageTimeoutW(target, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, kResponseMs,
+                                           &selection);
+                       return selection == static_cast<DWORD_PTR>(length) << 16;
+                     },
+                     kResponseMs + std::exchange(typingMs_, 0)),
+                 "memo " + std::to_string(memo + 1) + " did not take the typing");
 }
 
 void Session::SwitchWindows() {
@@ -587,9 +604,9 @@ std::string Session::Mismatch() const {
   return "";
 }
 
-// A point of the window's client area that is on no control's border: a
+// A point of the window's client area that is on no control's border (a
 // click on an entry's sunken edge activates no window under Wine, and does
-// nothing else anywhere.
+// nothing else anywhere) and that no other window covers.
 POINT Session::RandomClientPoint(HWND window) {
   const SIZE size = e2e::ClientSize(window);
   for (;;) {
@@ -601,7 +618,7 @@ POINT Session::RandomClientPoint(HWND window) {
     RECT client{};
     GetClientRect(hit, &client);
     ScreenToClient(hit, &screen);
-    if (PtInRect(&client, screen)) {
+    if (GetAncestor(hit, GA_ROOT) == window && PtInRect(&client, screen)) {
       return point;
     }
   }
