@@ -464,6 +464,11 @@ void Session::AwaitBox(const std::wstring& expected) {
 void Session::AnswerBox(const OpenBox& box) {
   journal_.Check(e2e::WaitUntil([&] { return GetForegroundWindow() == box.window; }, kResponseMs),
                  "the box did not become the active window");
+  // Keys go to the focused button, which the box may focus a moment after it
+  // shows: a long run once saw Space arrive before it and do nothing.
+  HWND ok = e2e::FindDescendant(box.window, L"Button", L"&OK");
+  journal_.Check(e2e::WaitUntil([&] { return windows_.FocusedWindow() == ok; }, kResponseMs),
+                 "the box's OK button does not take the focus");
   const std::string way = SendAnswer(box);
   if (way == "Escape" && RunsUnderWine()) {
     // Wine's task dialog ignores Escape, which Windows's takes as Cancel
