@@ -50,8 +50,8 @@ std::string Journal::Summary() const {
   return "seed " + std::to_string(seed_) + ": " + std::to_string(actions_) + " actions, " +
          std::to_string(events_) + " input events sent, " + std::to_string(checkpoints_) +
          " checkpoints passed, " + std::to_string(boxes) + " message boxes answered (" +
-         Counts(answers_) + "; Escape left " + std::to_string(ignoredEscapes_) +
-         " open); they said: " + Counts(messages_);
+         Counts(answers_) + "; Escape left " + std::to_string(ignoredEscapes_) + " open, Space " +
+         std::to_string(lostSpaces_) + "); they said: " + Counts(messages_);
 }
 
 std::string Utf8(const std::wstring& text) {

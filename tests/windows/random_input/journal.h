@@ -34,6 +34,8 @@ class Journal {
   void CountAnswer(const std::string& way) { ++answers_[way]; }
   // Escape sent to a box that stays open, as Wine's task dialog does.
   void CountIgnoredEscape() { ++ignoredEscapes_; }
+  // Space sent to a box that stayed open under Wine, for no known reason.
+  void CountLostSpace() { ++lostSpaces_; }
   void CountMessage(const std::string& kind) { ++messages_[kind]; }
   void CountCheckpoint() { ++checkpoints_; }
   void CountAction() { ++actions_; }
@@ -45,6 +47,7 @@ class Journal {
   long actions_ = 0;
   long checkpoints_ = 0;
   long ignoredEscapes_ = 0;
+  long lostSpaces_ = 0;
   std::map<std::string, long> answers_;
   std::map<std::string, long> messages_;
   std::deque<std::string> last_;
