@@ -1,5 +1,6 @@
 #include "tests/windows/e2e/user_input.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "tests/windows/e2e/native_ui.h"
@@ -49,11 +50,12 @@ void Click(HWND window) {
 
 void ClickAt(HWND window, POINT client) {
   ClientToScreen(window, &client);
-  // Two clicks on one spot within the double-click time make a double click,
+  // Two clicks within the double-click time and rectangle make a double click,
   // which is not what the tests mean by two clicks.
-  static POINT lastSpot{-1, -1};
+  static POINT lastSpot{-100, -100};
   static ULONGLONG lastTime = 0;
-  if (client.x == lastSpot.x && client.y == lastSpot.y) {
+  if (std::abs(client.x - lastSpot.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+      std::abs(client.y - lastSpot.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
     const ULONGLONG due = lastTime + GetDoubleClickTime() + 50;
     const ULONGLONG now = GetTickCount64();
     if (now < due) {

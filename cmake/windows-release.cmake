@@ -1,0 +1,58 @@
+# The Windows release, built from a Linux host: the program for each
+# architecture is a project of its own, cross-built by mingw-w64 in release
+# (ExternalProject), then stripped, checked (resources, imports, size) and
+# packed into one zip per architecture with a plain-text readme and the
+# licence; SHA256SUMS is written beside the zips.
+include(ExternalProject)
+
+# What a download may weigh at most, in bytes, per executable.
+set(PYROLUNE_EXE_SIZE_LIMIT 409600)
+
+# pyrolune_windows_release(COMPONENT PROCESSOR BITS RUNS_ON): one architecture.
+function(pyrolune_windows_release component processor bits runs_on)
+  set(stage ${CMAKE_BINARY_DIR}/${component})
+  set(exe ${stage}/pyrolune.exe)
+  ExternalProject_Add(pyrolune_${component}
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${CMAKE_BINARY_DIR}/${component}-build
+    CMAKE_ARGS
+      -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/mingw-${processor}.cmake
+      -DCMAKE_BUILD_TYPE=Release
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target pyrolune
+    INSTALL_COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
+    COMMAND ${processor}-w64-mingw32-strip -o ${exe} <BINARY_DIR>/app/pyrolune.exe
+    BUILD_ALWAYS ON
+    USES_TERMINAL_BUILD ON)
+
+  add_test(NAME ${component}_release_resources
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tests/windows/resources/check_resources.sh ${exe})
+  add_test(NAME ${component}_release_size
+    COMMAND ${CMAKE_COMMAND} -DFILE=${exe} -DLIMIT=${PYROLUNE_EXE_SIZE_LIMIT}
+      -P ${PROJECT_SOURCE_DIR}/packaging/windows/check-size.cmake)
+  set_tests_properties(${component}_release_resources ${component}_release_size
+    PROPERTIES LABELS "fast;resources;release")
+
+  set(PYROLUNE_WINDOWS_BITS ${bits})
+  set(PYROLUNE_WINDOWS_RUNS_ON ${runs_on})
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in ${stage}/README.txt
+    @ONLY NEWLINE_STYLE CRLF)
+  install(PROGRAMS ${exe} DESTINATION . COMPONENT ${component})
+  install(FILES ${stage}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
+    DESTINATION . COMPONENT ${component})
+  string(TOUPPER ${component} upper)
+  set(CPACK_ARCHIVE_${upper}_FILE_NAME pyrolune-${PROJECT_VERSION}-${component} PARENT_SCOPE)
+endfunction()
+
+# Notepad before Windows 10 shows a text without carriage returns as one line.
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt
+  @ONLY NEWLINE_STYLE CRLF)
+pyrolune_windows_release(win32 i686 32-bit "32-bit or 64-bit Windows Vista or later")
+pyrolune_windows_release(win64 x86_64 64-bit "64-bit Windows Vista or later")
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME pyrolune)
+set(CPACK_PACKAGE_VENDOR "The Pyrolune developers")
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL win32 win64)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/sha256sums.cmake)
+include(CPack)

@@ -1,0 +1,29 @@
+# Run by CPack once the zips are made (CPACK_POST_BUILD_SCRIPTS): checks that
+# each holds what a user needs, then writes their sums beside them in the
+# format `sha256sum -c SHA256SUMS` reads.
+set(expected LICENSE.txt README.txt pyrolune.exe)
+set(sums "")
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  get_filename_component(name ${package} NAME)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${package}
+    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "\n$" "" listing "${listing}")
+  string(REPLACE "\n" ";" listing "${listing}")
+  set(files "")
+  foreach(entry IN LISTS listing)
+    get_filename_component(file ${entry} NAME)
+    if(NOT entry MATCHES "/$")
+      list(APPEND files ${file})
+    endif()
+  endforeach()
+  list(SORT files)
+  if(NOT files STREQUAL expected)
+    message(FATAL_ERROR "${name} holds '${files}', not '${expected}'")
+  endif()
+  file(SHA256 ${package} sum)
+  string(APPEND sums "${sum}  ${name}\n")
+endforeach()
+# The zips named above are CPack's working copies; the sums go beside the
+# ones it hands out.
+file(WRITE ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS "${sums}")
+message(STATUS "sums written to ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS")

@@ -1,0 +1,142 @@
+#include "tests/windows/random_input/program_windows.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "tests/windows/e2e/native_ui.h"
+#include "tests/windows/random_input/oracle.h"
+
+namespace random_input {
+namespace {
+
+// The formulae memos by the start of their text, in the window's tab order.
+constexpr const wchar_t* kMemoStarts[] = {L" ", L"Temperature (in Celsius)",
+                                          L"Temperature (in Farenheight)", L"1 Nanometer"};
+
+HWND Required(HWND window, const std::wstring& what) {
+  if (!window) {
+    throw std::runtime_error("no " + std::string(what.begin(), what.end()));
+  }
+  return window;
+}
+
+std::wstring ContentOf(HWND box) {
+  std::wstring content;
+  for (HWND child : e2e::Descendants(box)) {
+    if (e2e::ClassOf(child) == L"Static" && IsWindowVisible(child)) {
+      content += e2e::TextOf(child);
+    }
+  }
+  return content;
+}
+
+}  // namespace
+
+ProgramWindows::ProgramWindows(const e2e::AppProcess& app) : app_(app) {
+  calculator_ = Required(app.WaitForWindow(L"Pyrolune"), L"calculator window");
+  for (HWND window : app.TopLevelWindows()) {
+    if (e2e::TextOf(window) == L"Formulae") {
+      formulae_ = window;
+    }
+  }
+  Required(formulae_, L"formulae window");
+  for (HWND child : e2e::Descendants(calculator_)) {
+    if (e2e::ClassOf(child) == L"Edit") {
+      controls_[Control::Entry] = child;
+    }
+  }
+  const std::pair<Control, const wchar_t*> buttons[] = {
+      {Control::Calculate, L"Calculate"}, {Control::StayOnTop, L"Stay on top"},
+      {Control::Formulae, L"Formulae"},   {Control::Scale0, kScales[0]},
+      {Control::Scale1, kScales[1]},      {Control::Scale2, kScales[2]},
+      {Control::Unit0, kUnits[0]},        {Control::Unit1, kUnits[1]}};
+  for (const auto& [control, caption] : buttons) {
+    controls_[control] = Required(e2e::FindDescendant(calculator_, L"Button", caption), caption);
+  }
+  Required(controls_[Control::Entry], L"entry");
+  for (HWND child : e2e::Descendants(formulae_)) {
+    const std::wstring text = e2e::TextOf(child);
+    for (std::size_t memo = 0; memo < memos_.size(); ++memo) {
+      if (e2e::ClassOf(child) == L"Edit" && text.starts_with(kMemoStarts[memo])) {
+        memos_[memo] = child;
+      }
+    }
+  }
+  for (HWND memo : memos_) {
+    Required(memo, L"formulae memo");
+    if (!(e2e::StyleOf(memo) & ES_READONLY)) {
+      editableMemo_ = memo;
+    }
+  }
+  Required(editableMemo_, L"editable memo");
+}
+
+std::optional<Control> ProgramWindows::ControlAt(POINT screen) const {
+  HWND hit = WindowFromPoint(screen);
+  if (!hit || GetAncestor(hit, GA_ROOT) != calculator_) {
+    return std::nullopt;
+  }
+  for (const auto& [control, window] : controls_) {
+    if (window == hit) {
+      return control;
+    }
+  }
+  return Control::Surface;
+}
+
+HWND ProgramWindows::FocusedWindow() const {
+  return e2e::FocusedWindow(app_.ThreadId());
+}
+
+std::optional<Control> ProgramWindows::FocusedControl() const {
+  HWND focused = FocusedWindow();
+  for (const auto& [control, window] : controls_) {
+    if (window == focused) {
+      return control;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<OpenBox> ProgramWindows::OpenBoxes() const {
+  std::vector<OpenBox> boxes;
+  for (HWND window : app_.TopLevelWindows()) {
+    // The taskbar button's window is the program's own, not a box.
+    if (window == calculator_ || window == formulae_ || !IsWindowVisible(window) ||
+        e2e::ClassOf(window) == L"PyroluneApplication") {
+      continue;
+    }
+    OpenBox box{window, e2e::TextOf(window), ContentOf(window), {}};
+    for (HWND child : e2e::Descendants(window)) {
+      if (e2e::ClassOf(child) == L"Button" && IsWindowVisible(child)) {
+        box.buttons.push_back(e2e::TextOf(child));
+      }
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+int ProgramWindows::CheckedItem(int group) const {
+  const int count = group == 0 ? 3 : 2;
+  int checked = -1;
+  for (int item = 0; item < count; ++item) {
+    if (e2e::IsChecked(controls_.at(ItemControl(group, item)))) {
+      if (checked >= 0) {
+        return -1;
+      }
+      checked = item;
+    }
+  }
+  return checked;
+}
+
+bool ProgramWindows::StayOnTopChecked() const {
+  return e2e::IsChecked(controls_.at(Control::StayOnTop));
+}
+
+bool ProgramWindows::Topmost() const {
+  return (e2e::ExStyleOf(calculator_) & WS_EX_TOPMOST) != 0;
+}
+
+}  // namespace random_input

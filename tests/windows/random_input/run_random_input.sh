@@ -1,0 +1,27 @@
+#!/bin/sh
+# run_random_input.sh WINE_RUN PREFIX DRIVER PYROLUNE
+#
+# Runs the random-input driver under Wine in PREFIX (created by WINE_RUN, the
+# repository's scripts/wine-run.sh, on first use) on a display of its own with
+# no window manager, as tests/windows/e2e/run_e2e.sh does, under an English
+# locale (comma separator). PYROLUNE_RANDOM_SECONDS and PYROLUNE_RANDOM_SEED
+# pass through to the driver.
+set -eu
+
+if [ $# -ne 4 ]; then
+  echo "usage: $0 WINE_RUN PREFIX DRIVER PYROLUNE" >&2
+  exit 2
+fi
+wine_run=$1 prefix=$2 driver=$3 pyrolune=$4
+
+work=$(mktemp -d)
+. "$(dirname "$0")/../../../scripts/private-display.sh"
+
+mkdir -p "$prefix"
+WINEPREFIX=$prefix /usr/lib/wine/wineserver -p5 || true
+# Wine frames and places the windows itself, as Windows does.
+"$wine_run" "$prefix" 'C:\windows\system32\reg.exe' add 'HKCU\Software\Wine\X11 Driver' \
+  /v Managed /d N /f >/dev/null
+
+LC_ALL=en_US.UTF-8 "$wine_run" "$prefix" "$driver" \
+  "$(printf 'Z:%s' "$pyrolune" | tr / '\\')" ,
