@@ -1,24 +1,12 @@
 #include "tests/windows/e2e/calculator_window.h"
 
+#include "tests/windows/e2e/calculator_labels.h"
 #include "tests/windows/e2e/label_pixels.h"
 #include "tests/windows/e2e/native_ui.h"
 #include "tests/windows/e2e/user_input.h"
 
 namespace e2e {
 namespace {
-
-// The two labels the program writes, as the calculator's layout places them.
-const LabelLook kResult{.box = {162, 96, 263, 117},
-                        .fontHeight = -19,
-                        .bold = true,
-                        .color = RGB(0, 0, 255),
-                        .alignment = DT_RIGHT,
-                        // RadioGroup1 ends at 199 and lies above the label.
-                        .coveredLeft = 199 - 162};
-
-LabelLook DegreesLook() {
-  return {.box = {269, 102, 314, 117}, .bold = true, .color = GetSysColor(COLOR_BTNTEXT)};
-}
 
 // The one static text of a dialog that is not its caption.
 std::wstring ContentOf(HWND dialog) {
@@ -56,22 +44,22 @@ void CalculatorWindow::EnterWavelength(std::wstring_view text) const {
 }
 
 bool CalculatorWindow::ResultShows(const std::wstring& text) const {
-  const LabelLook fitted = FittedLook(kResult, text);
+  const LabelLook fitted = FittedLook(ResultLook(), text);
   return WaitUntil([&] { return LabelShows(form_, fitted, text); });
 }
 
 bool CalculatorWindow::ResultFitsAtDesignedSize(const std::wstring& text) {
-  return FittedLook(kResult, text).fontHeight == kResult.fontHeight;
+  return FittedLook(ResultLook(), text).fontHeight == ResultLook().fontHeight;
 }
 
 std::wstring CalculatorWindow::ResultFault(const std::wstring& text) const {
   const std::wstring quoted = L"\"" + text + L"\"";
-  if (LabelShows(form_, kResult, text)) {
-    return quoted + L" is drawn at its designed size, and \"" + CoveredStart(kResult, text) +
+  if (LabelShows(form_, ResultLook(), text)) {
+    return quoted + L" is drawn at its designed size, and \"" + CoveredStart(ResultLook(), text) +
            L"\" of it is cut off beneath the scale group";
   }
   return L"the result is not " + quoted + L" whole at font height " +
-         std::to_wstring(FittedLook(kResult, text).fontHeight) + L", right-aligned at x 263";
+         std::to_wstring(FittedLook(ResultLook(), text).fontHeight) + L", right-aligned at x 263";
 }
 
 bool CalculatorWindow::DegreesShown(bool shown) const {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tests/windows/e2e/calculator_labels.h"
 #include "tests/windows/e2e/label_pixels.h"
 #include "tests/windows/e2e/native_ui.h"
 #include "tests/windows/e2e/user_input.h"
@@ -22,19 +23,6 @@ constexpr DWORD kPerCharacterMs = 50;
 constexpr const wchar_t* kNegativeMessage = L"Do not enter a negative number";
 constexpr const wchar_t* kNotWholeSuffix = L" is not a valid whole number";
 constexpr std::wstring_view kMemoTypable = L"0123456789 abcxyz+-=";
-
-// The two labels the program writes, as the calculator's layout places them.
-const e2e::LabelLook kResult{.box = {162, 96, 263, 117},
-                             .fontHeight = -19,
-                             .bold = true,
-                             .color = RGB(0, 0, 255),
-                             .alignment = DT_RIGHT,
-                             // RadioGroup1 ends at 199 and lies above the label.
-                             .coveredLeft = 199 - 162};
-
-e2e::LabelLook DegreesLook() {
-  return {.box = {269, 102, 314, 117}, .bold = true, .color = GetSysColor(COLOR_BTNTEXT)};
-}
 
 std::string NameOf(Control control) {
   switch (control) {
@@ -607,10 +595,11 @@ std::string Session::Mismatch() const {
     return "the focus is on " + (focused ? NameOf(*focused) : std::string("no control")) +
            ", the model says " + NameOf(model_.Focus());
   }
-  if (!e2e::LabelShows(windows_.Calculator(), kResult, model_.Result())) {
-    return "the result does not show " + Quoted(model_.Result());
+  const std::wstring& result = model_.Result();
+  if (!e2e::LabelShows(windows_.Calculator(), e2e::FittedLook(e2e::ResultLook(), result), result)) {
+    return "the result does not show " + Quoted(result);
   }
-  if (!e2e::LabelShows(windows_.Calculator(), DegreesLook(),
+  if (!e2e::LabelShows(windows_.Calculator(), e2e::DegreesLook(),
                        model_.DegreesShown() ? L"degrees" : L"")) {
     return std::string("\"degrees\" is not ") + (model_.DegreesShown() ? "shown" : "hidden");
   }
