@@ -25,16 +25,7 @@ windows_path() {
 
 work=$(mktemp -d)
 . "$(dirname "$0")/../../../scripts/private-display.sh"
-
-mkdir -p "$prefix"
-# Stays up for five seconds after its last program ends. It refuses to start
-# when another test of this run has a server up already, which serves us too.
-WINEPREFIX=$prefix /usr/lib/wine/wineserver -p5 || true
-# There is no window manager on this display: Wine frames and places the
-# windows itself, as Windows does (a managed window would also make each
-# program's end wait two seconds for a window manager to answer).
-"$wine_run" "$prefix" 'C:\windows\system32\reg.exe' add 'HKCU\Software\Wine\X11 Driver' \
-  /v Managed /d N /f >/dev/null
+. "$(dirname "$0")/../../../scripts/unmanaged-wine.sh"
 
 # run_driver LOCALE SEPARATOR [DRIVER OPTIONS]: SEPARATOR is the locale's own.
 run_driver() {

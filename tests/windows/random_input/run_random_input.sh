@@ -16,12 +16,7 @@ wine_run=$1 prefix=$2 driver=$3 pyrolune=$4
 
 work=$(mktemp -d)
 . "$(dirname "$0")/../../../scripts/private-display.sh"
-
-mkdir -p "$prefix"
-WINEPREFIX=$prefix /usr/lib/wine/wineserver -p5 || true
-# Wine frames and places the windows itself, as Windows does.
-"$wine_run" "$prefix" 'C:\windows\system32\reg.exe' add 'HKCU\Software\Wine\X11 Driver' \
-  /v Managed /d N /f >/dev/null
+. "$(dirname "$0")/../../../scripts/unmanaged-wine.sh"
 
 LC_ALL=en_US.UTF-8 "$wine_run" "$prefix" "$driver" \
   "$(printf 'Z:%s' "$pyrolune" | tr / '\\')" ,
