@@ -92,6 +92,11 @@ void MouseReleased(TWinControl& control, int item, bool over) {
   }
 }
 
+void ClickedByTool(TWinControl& control, int item) {
+  MousePressed(control, item);
+  MouseReleased(control, item, true);
+}
+
 bool KeyPressed(TWinControl& control, Key key, KeyModifiers modifiers) {
   if (!TakesInput(*control.Form())) {
     return true;

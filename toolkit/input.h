@@ -32,6 +32,9 @@ void MousePressed(TWinControl& control, int item = -1);
 // and item. A release over it clicks, even after a modal box that the press
 // opened; when that box took the release, report it as not over.
 void MouseReleased(TWinControl& control, int item, bool over);
+// A tool clicked the control (on `item`) without the mouse: assistive
+// technology's press or toggle action. Counts as a press and a release over it.
+void ClickedByTool(TWinControl& control, int item = -1);
 // A key went down while the control had the focus. True when the core used
 // it, or its form takes no input; the back end must then drop it.
 bool KeyPressed(TWinControl& control, Key key, KeyModifiers modifiers);

@@ -102,8 +102,7 @@ void ControlWindow::ReportAssistedClicks(std::function<void()> showCoreState) {
   }
   QObject::connect(button, &QAbstractButton::clicked, this,
                    [this, showCoreState = std::move(showCoreState)] {
-                     Tell([&] { input::MousePressed(control_, item_); });
-                     Tell([&] { input::MouseReleased(control_, item_, true); });
+                     Tell([&] { input::ClickedByTool(control_, item_); });
                      showCoreState();
                    });
 }

@@ -148,10 +148,7 @@ LRESULT ControlWindow::Release(UINT message, WPARAM wParam, LPARAM lParam) {
 // as a real click reports them. The native button's own answer (a press
 // and release without the mouse button down) would be dropped.
 LRESULT ControlWindow::ClickedByMessage() {
-  TWinControl& control = control_;
-  const int item = item_;
-  input::MousePressed(control, item);
-  input::MouseReleased(control, item, true);
+  input::ClickedByTool(control_, item_);
   return 0;
 }
 
