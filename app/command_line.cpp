@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "toolkit/application.h"
+#include "toolkit/qt/options.h"
 
 namespace pyrolune {
 namespace {
@@ -61,9 +62,9 @@ void PrintHelp(const std::string& program) {
       "  -platform NAME     use this Qt platform plugin instead of X11\n"
       "\n"
       "The other standard options of a Qt application are accepted too.\n"
-      "Pyrolune needs an X11 display; a Wayland desktop provides one through XWayland.\n"
+      "Pyrolune needs an X11 display; %s.\n"
       "The manual page pyrolune(1) gives the entry rules, exit codes and environment.\n",
-      program.c_str());
+      program.c_str(), std::string(tk::qt::kWhereX11IsFound).c_str());
 }
 
 int Refuse(const std::string& program, const std::string& why) {
@@ -85,10 +86,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
       std::printf("%s %s\n", program.c_str(), PYROLUNE_VERSION);
       return 0;
     }
-    if (!argument.starts_with('-') || argument == "-" || argument == "--") {
+    const std::string_view name = tk::qt::QtOptionName(argument);
+    if (name.empty()) {
       return Refuse(program, "unexpected argument '" + std::string(argument) + "'");
     }
-    std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
     if (IsOneOf(name, kQtOptionsWithValue)) {
       if (++i == argc) {
         return Refuse(program, "option '" + std::string(argument) + "' needs a value");

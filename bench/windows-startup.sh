@@ -26,18 +26,15 @@ cp "$build/app/pyrolune.exe" "$build/bench/windows/bench_reference.exe" \
 
 work=$(mktemp -d)
 . scripts/private-display.sh
-prefix=$out/wineprefix
-mkdir -p "$prefix"
-scripts/wine-run.sh "$prefix" 'C:\windows\system32\reg.exe' add \
-  'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+prefix=$out/wineprefix wine_run=scripts/wine-run.sh
 # Up for the whole run, so that no start pays for the server's own.
-WINEPREFIX=$prefix /usr/lib/wine/wineserver -p || true
+wineserver_linger=
+. scripts/unmanaged-wine.sh
 trap 'WINEPREFIX=$prefix /usr/lib/wine/wineserver -k; stop_private_display' EXIT
 
 # measure RESULTS EXE: one run, its line appended to RESULTS.
 measure() {
-  scripts/wine-run.sh "$prefix" "$out/bench_startup_probe.exe" \
-    "$(printf 'Z:%s' "$2" | tr / '\\')" "$settle_ms" >>"$1"
+  "$wine_run" "$prefix" "$out/bench_startup_probe.exe" "$(windows_path "$2")" "$settle_ms" >>"$1"
 }
 
 rm -f "$out/program.txt" "$out/reference.txt"

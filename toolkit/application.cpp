@@ -58,15 +58,7 @@ std::string NormaliseLineBreaks(std::string_view text) {
   return normalised;
 }
 
-}  // namespace
-
-std::string ApplicationTitleFromPath(std::string_view path) {
-  const std::size_t slash = path.find_last_of("\\/:");
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = name.rfind('.');
-  return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
-}
-
+// The text of the error box for an exception's message.
 std::string ErrorBoxText(std::string_view message) {
   std::string text = NormaliseLineBreaks(message);
   if (!text.empty() && !text.ends_with('.')) {
@@ -74,6 +66,15 @@ std::string ErrorBoxText(std::string_view message) {
   }
   return text +
          "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+}
+
+}  // namespace
+
+std::string ApplicationTitleFromPath(std::string_view path) {
+  const std::size_t slash = path.find_last_of("\\/:");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
 }
 
 void TApplication::SetBackend(std::unique_ptr<Backend> backend) {
@@ -94,6 +95,7 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form, std::function<void()> 
   TForm* adopted = form.get();
   forms_.push_back({std::move(form), std::move(resetVariable)});
   formOrder_.push_back(adopted);
+  adopted->SetOnTaskbar(!mainForm_);
   try {
     adopted->Load(*backend_);
   } catch (...) {
@@ -195,10 +197,7 @@ void TApplication::RestoreFocus(TForm* form) {
   }
   activeForm_ = form;
   form->Peer()->Activate();
-  TWinControl* focused = form->FocusedControl();
-  if (focused && focused->Peer()) {
-    focused->Peer()->Focus(form->FocusedItem());
-  }
+  form->ReturnFocus();
 }
 
 void ShowMessage(const std::string& text) {

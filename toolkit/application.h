@@ -18,9 +18,6 @@ extern bool RequireDerivedFormResource;
 // The program's file name without directory and last extension.
 std::string ApplicationTitleFromPath(std::string_view path);
 
-// The text of the error box for an exception's message.
-std::string ErrorBoxText(std::string_view message);
-
 // The exit code of every end that follows an error: a failure at start-up or
 // in the event loop, whichever button dismisses its box; Cancel in the error
 // box; a second failure while it is up. 0 means that the user closed the main
@@ -34,7 +31,8 @@ inline constexpr int kExitAfterError = 217;
 class TApplication : public TComponent {
  public:
   void SetBackend(std::unique_ptr<Backend> backend);
-  Backend& Platform() { return *backend_; }
+  // Whether the primary mouse button is down now, as the back end reads it.
+  bool PrimaryButtonDown() { return backend_->PrimaryButtonDown(); }
 
   // Reads the regional settings and sets up the application's own windows.
   void Initialize();

@@ -21,25 +21,39 @@ namespace tk {
 class TControl;
 class TForm;
 
+// Why the core gives a control the focus. A back end shows the keyboard cues
+// (focus rectangles) for Keyboard; whether an entry's text is selected the
+// core decides (SelectAllText), never the native control on its own.
+enum class FocusCause {
+  Keyboard,  // Tab, or an arrow key moving through a radio group
+  Pointer,   // a press on the control
+  Return,    // the window shown or activated again, or a modal box gone
+};
+
 // One per control. Everything static (kind, geometry, font, items, flags) is
-// read from the control when the back end creates the peer.
+// read from the control when the back end creates the peer. The calls that
+// only some kinds of control answer do nothing by default, so that a peer
+// overrides only what its control shows.
 class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
   // Caption, entry text, or memo lines joined by "\n".
   virtual void SetText(const std::string& utf8) = 0;
   virtual void SetVisible(bool visible) = 0;
-  // Gives the keyboard focus to the control (to `item` of a radio group).
-  virtual void Focus(int item) = 0;
+  // Controls that take the focus: gives them the keyboard focus (to `item` of
+  // a radio group).
+  virtual void Focus(int /*item*/, FocusCause /*cause*/) {}
+  // Entries only: selects the whole text.
+  virtual void SelectAllText() {}
   // Check boxes only.
-  virtual void SetChecked(bool checked) = 0;
+  virtual void SetChecked(bool /*checked*/) {}
   // Radio groups only: the item shown selected, -1 for none.
-  virtual void SetItemIndex(int index) = 0;
+  virtual void SetItemIndex(int /*index*/) {}
   // Labels only: the size of one line of `utf8` drawn in `font` (the
   // platform's default face with the font's height and weight).
-  virtual TSize MeasureText(const std::string& utf8, const TFont& font) = 0;
+  virtual TSize MeasureText(const std::string& /*utf8*/, const TFont& /*font*/) { return {}; }
   // Labels only: the box and font the core chose for the current text.
-  virtual void PlaceText(const TRect& box, const TFont& font) = 0;
+  virtual void PlaceText(const TRect& /*box*/, const TFont& /*font*/) {}
 };
 
 // One per form: its native top-level window.
@@ -72,6 +86,8 @@ class Backend {
   // Creates what belongs to the application as a whole (taskbar presence,
   // icon) under this title.
   virtual void Initialize(const std::string& title) = 0;
+  // Whether the primary mouse button is down now.
+  virtual bool PrimaryButtonDown() = 0;
   // A layout embedded in the program, by resource name; nullopt if missing.
   virtual std::optional<std::string> LoadResource(const std::string& name) = 0;
   virtual std::unique_ptr<FormPeer> CreateForm(TForm& form) = 0;

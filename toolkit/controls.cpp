@@ -153,6 +153,13 @@ void TLabel::SetCaption(std::string caption) {
   PlaceText();
 }
 
+TLabel::Reading TLabel::AccessibleReading() const {
+  if (AccessibleName().empty()) {
+    return {.name = Caption(), .value = std::nullopt};
+  }
+  return {.name = AccessibleName(), .value = Caption()};
+}
+
 void TLabel::AttachPeer(std::unique_ptr<ControlPeer> peer) {
   TControl::AttachPeer(std::move(peer));
   PlaceText();
@@ -265,7 +272,7 @@ void TRadioGroup::StepSelection(int step) {
     Select(to);
   }
   if (Form()) {
-    Form()->FocusControl(*this, to);
+    Form()->FocusControl(*this, to, FocusCause::Keyboard);
   }
   if (changes) {
     Report();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,16 @@ class TLabel : public TControl {
   const std::string& Caption() const { return TextValue(); }
   void SetCaption(std::string caption);
   bool AutoSize() const { return autoSize_; }
+
+  // What assistive technology reads of the label. One the layout names (the
+  // result) keeps that name and offers its caption as its value, so a new
+  // result is heard as a new value; any other is named by its caption.
+  struct Reading {
+    std::string name;
+    std::optional<std::string> value;
+  };
+  Reading AccessibleReading() const;
+
   void AttachPeer(std::unique_ptr<ControlPeer> peer) override;
   void ApplyProperty(const LayoutProperty& property) override;
 

@@ -58,9 +58,7 @@ void TForm::Show() {
     }
   }
   peer_->Show();
-  if (focused_ && focused_->Peer()) {
-    focused_->Peer()->Focus(focusedItem_);
-  }
+  ReturnFocus();
 }
 
 void TForm::Hide() {
@@ -81,11 +79,29 @@ void TForm::SetFormStyle(TFormStyle style) {
   peer_->SetStayOnTop(style == TFormStyle::fsSystemStayOnTop);
 }
 
-void TForm::FocusControl(TWinControl& control, int item) {
-  if (control.Peer()) {
-    control.Peer()->Focus(item);
-  }
+void TForm::FocusControl(TWinControl& control, int item, FocusCause cause) {
+  GiveNativeFocus(control, item, cause);
   TakeFocus(control, item);
+}
+
+void TForm::ReturnFocus() {
+  if (focused_) {
+    GiveNativeFocus(*focused_, focusedItem_, FocusCause::Return);
+  }
+}
+
+// Tab into an entry selects its text, so that typing replaces it; a press,
+// or a return to the window, leaves the caret where the user put it.
+void TForm::GiveNativeFocus(TWinControl& control, int item, FocusCause cause) {
+  ControlPeer* peer = control.Peer();
+  if (!peer) {
+    return;
+  }
+  peer->Focus(item, cause);
+  const auto* edit = dynamic_cast<const TEdit*>(&control);
+  if (edit && edit->AutoSelect() && cause == FocusCause::Keyboard) {
+    peer->SelectAllText();
+  }
 }
 
 void TForm::NoteFocus(TWinControl& control, int item) {

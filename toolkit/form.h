@@ -34,6 +34,11 @@ class TForm : public TComponent {
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
   FormPeer* Peer() const { return peer_.get(); }
 
+  // Whether the window has the program's taskbar entry: the main form's does,
+  // and it is known before the native window is made.
+  bool OnTaskbar() const { return onTaskbar_; }
+  void SetOnTaskbar(bool onTaskbar) { onTaskbar_ = onTaskbar; }
+
   bool Visible() const { return visible_; }
   // Shows the window, or brings it to the front if it is already shown.
   void Show();
@@ -47,7 +52,10 @@ class TForm : public TComponent {
   TWinControl* FocusedControl() const { return focused_; }
   int FocusedItem() const { return focusedItem_; }
   // Moves the focus here; the control that loses it runs its OnExit.
-  void FocusControl(TWinControl& control, int item);
+  void FocusControl(TWinControl& control, int item, FocusCause cause);
+  // Gives the native focus back to the focused control, as the window comes
+  // back to the front; no control is left.
+  void ReturnFocus();
   // The back end found the focus here already; as above, without moving it.
   void NoteFocus(TWinControl& control, int item);
 
@@ -90,12 +98,14 @@ class TForm : public TComponent {
   void CreatePeers(Backend& backend);
   std::vector<TWinControl*> TabStops() const;
   void TakeFocus(TWinControl& control, int item);
+  void GiveNativeFocus(TWinControl& control, int item, FocusCause cause);
 
   std::string className_;
   std::string caption_;
   TRect bounds_;
   TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
   TFormStyle formStyle_ = TFormStyle::fsNormal;
+  bool onTaskbar_ = false;
   bool visible_ = false;
   bool enabled_ = true;
   bool shownBefore_ = false;

@@ -27,7 +27,7 @@ bool MoveFocusByTab(TWinControl& control, KeyModifiers modifiers) {
   }
   TForm& form = *control.Form();
   if (TWinControl* next = form.NextTabStop(modifiers.shift)) {
-    Application.Guarded([&] { form.FocusControl(*next, next->FocusItem()); });
+    form.FocusControl(*next, next->FocusItem(), FocusCause::Keyboard);
   }
   return true;
 }
@@ -37,8 +37,7 @@ bool MoveSelection(TWinControl& control, Key key) {
   if (!group) {
     return false;
   }
-  const int step = key == Key::Down || key == Key::Right ? 1 : -1;
-  Application.Guarded([&] { group->StepSelection(step); });
+  group->StepSelection(key == Key::Down || key == Key::Right ? 1 : -1);
   return true;
 }
 
@@ -52,21 +51,29 @@ bool ClickByKey(TWinControl& control, Key key) {
   if (!clicks) {
     return false;
   }
-  Application.Guarded([&] { control.Click(control.Form()->FocusedItem()); });
+  control.Click(control.Form()->FocusedItem());
   return true;
 }
 
-}  // namespace
-
-void FocusEntered(TWinControl& control, int item) {
-  if (!TakesInput(*control.Form())) {
-    return;
-  }
-  Application.SetActiveForm(control.Form());
-  Application.Guarded([&] { control.Form()->NoteFocus(control, item); });
+bool ShownAndTakesInput(const TForm* form) {
+  return form && form->Visible() && TakesInput(*form);
 }
 
-void MousePressed(TWinControl& control, int item) {
+// The form that was active last, else the first shown one (the main form
+// first); none while a modal box is up.
+TForm* FormToActivate() {
+  if (TForm* last = Application.ActiveForm(); ShownAndTakesInput(last)) {
+    return last;
+  }
+  for (TForm* form : Application.Forms()) {
+    if (ShownAndTakesInput(form)) {
+      return form;
+    }
+  }
+  return nullptr;
+}
+
+void Press(TWinControl& control, int item) {
   TForm& form = *control.Form();
   if (!TakesInput(form)) {
     return;
@@ -77,27 +84,10 @@ void MousePressed(TWinControl& control, int item) {
   if (control.Kind() == ControlKind::Panel) {
     return;
   }
-  Application.Guarded([&] { form.FocusControl(control, item >= 0 ? item : control.FocusItem()); });
+  form.FocusControl(control, item >= 0 ? item : control.FocusItem(), FocusCause::Pointer);
 }
 
-void MouseReleased(TWinControl& control, int item, bool over) {
-  TForm& form = *control.Form();
-  if (!TakesInput(form)) {
-    return;
-  }
-  const bool click = over && form.WasPressed(control, item);
-  form.NotePress(nullptr, -1);
-  if (click) {
-    Application.Guarded([&] { control.Click(item); });
-  }
-}
-
-void ClickedByTool(TWinControl& control, int item) {
-  MousePressed(control, item);
-  MouseReleased(control, item, true);
-}
-
-bool KeyPressed(TWinControl& control, Key key, KeyModifiers modifiers) {
+bool UseKey(TWinControl& control, Key key, KeyModifiers modifiers) {
   if (!TakesInput(*control.Form())) {
     return true;
   }
@@ -113,37 +103,109 @@ bool KeyPressed(TWinControl& control, Key key, KeyModifiers modifiers) {
   return ClickByKey(control, key);
 }
 
-void TextEdited(TWinControl& control, std::string utf8) {
-  if (TakesInput(*control.Form())) {
-    control.TextEdited(std::move(utf8));
-  } else {
-    control.RefuseEdit();
+}  // namespace
+
+void FocusEntered(TWinControl& control, int item) {
+  Application.Guarded([&] {
+    if (!TakesInput(*control.Form())) {
+      return;
+    }
+    Application.SetActiveForm(control.Form());
+    control.Form()->NoteFocus(control, item);
+  });
+}
+
+bool MousePressed(TWinControl& control, int item) {
+  TForm& form = *control.Form();
+  Application.Guarded([&] { Press(control, item); });
+  // A box that the focus change opened may have taken the release.
+  if (TakesInput(form) && Application.PrimaryButtonDown()) {
+    return true;
   }
+  form.NotePress(nullptr, -1);
+  return false;
+}
+
+void MouseReleased(TWinControl& control, int item, bool over) {
+  Application.Guarded([&] {
+    TForm& form = *control.Form();
+    if (!TakesInput(form)) {
+      return;
+    }
+    const bool click = over && form.WasPressed(control, item);
+    form.NotePress(nullptr, -1);
+    if (click) {
+      control.Click(item);
+    }
+  });
+}
+
+// No mouse button is down: a box that the press opens takes no release.
+void ClickedByTool(TWinControl& control, int item) {
+  Application.Guarded([&] { Press(control, item); });
+  MouseReleased(control, item, true);
+}
+
+// A key whose handler failed was still the core's: the back end drops it.
+bool KeyPressed(TWinControl& control, Key key, KeyModifiers modifiers) {
+  bool used = true;
+  Application.Guarded([&] { used = UseKey(control, key, modifiers); });
+  return used;
+}
+
+void TextEdited(TWinControl& control, std::string utf8) {
+  Application.Guarded([&] {
+    if (TakesInput(*control.Form())) {
+      control.TextEdited(std::move(utf8));
+    } else {
+      control.RefuseEdit();
+    }
+  });
 }
 
 void FormActivated(TForm& form) {
-  if (!TakesInput(form)) {
-    return;
-  }
-  Application.SetActiveForm(&form);
-  if (TWinControl* focused = form.FocusedControl(); focused && focused->Peer()) {
-    focused->Peer()->Focus(form.FocusedItem());
-  }
+  Application.Guarded([&] {
+    if (!TakesInput(form)) {
+      return;
+    }
+    Application.SetActiveForm(&form);
+    form.ReturnFocus();
+  });
 }
 
 void CloseRequested(TForm& form) {
-  if (!TakesInput(form)) {
-    return;
-  }
-  if (&form == Application.MainForm()) {
-    Application.Terminate();
-  } else {
-    form.Hide();
+  Application.Guarded([&] {
+    if (!TakesInput(form)) {
+      return;
+    }
+    if (&form == Application.MainForm()) {
+      Application.Terminate();
+    } else {
+      form.Hide();
+    }
+  });
+}
+
+void ApplicationActivated() {
+  Application.Guarded([] {
+    if (TForm* form = FormToActivate()) {
+      form->Peer()->Activate();
+    }
+  });
+}
+
+void ApplicationCloseRequested() {
+  if (TForm* main = Application.MainForm()) {
+    CloseRequested(*main);
   }
 }
 
+void BackEndFailed(std::exception_ptr failure) {
+  Application.HandleException(failure);
+}
+
 void RegionalSettingsChanged() {
-  Application.ReadRegionalSettings();
+  Application.Guarded([] { Application.ReadRegionalSettings(); });
 }
 
 }  // namespace tk::input

@@ -2,10 +2,12 @@
 
 // What a back end reports upwards: facts about the user's input, as they
 // happen, whatever the state of the window. The core decides what they mean
-// (focus moves, exits, clicks, selection changes) and runs the handlers,
-// catching what escapes them. A disabled form (a modal box is up) takes none
-// of them: a back end filters nothing.
+// (focus moves, exits, clicks, selection changes) and runs the handlers. Each
+// function here catches whatever escapes what it runs and shows it in the
+// error box, so a back end calls them bare. A disabled form (a modal box is
+// up) takes none of them: a back end filters nothing.
 
+#include <exception>
 #include <string>
 
 namespace tk {
@@ -26,11 +28,14 @@ namespace input {
 // The native control (item `item` of a radio group, else -1) now has the
 // keyboard focus.
 void FocusEntered(TWinControl& control, int item = -1);
-// The primary mouse button went down on the control (on `item`).
-void MousePressed(TWinControl& control, int item = -1);
+// The primary mouse button went down on the control (on `item`). True while
+// the press goes on; false when it has ended already (a modal box that the
+// press opened took the release, or the form takes no input): the back end
+// then neither shows the control pressed nor reports a release.
+bool MousePressed(TWinControl& control, int item = -1);
 // It came up; `over` says whether the pointer was still over the same control
 // and item. A release over it clicks, even after a modal box that the press
-// opened; when that box took the release, report it as not over.
+// opened while the button stayed down.
 void MouseReleased(TWinControl& control, int item, bool over);
 // A tool clicked the control (on `item`) without the mouse: assistive
 // technology's press or toggle action. Counts as a press and a release over it.
@@ -45,8 +50,19 @@ void TextEdited(TWinControl& control, std::string utf8);
 void FormActivated(TForm& form);
 // The user asked to close the form's window (close box, Alt+F4, menu).
 void CloseRequested(TForm& form);
+// The program as a whole became active (its taskbar button clicked, or the
+// system passing it the activation of a window that went away): the core
+// activates the form the user expects.
+void ApplicationActivated();
+// The user asked to close the program as a whole (its taskbar button's
+// Close): as a close of the main form.
+void ApplicationCloseRequested();
 // The system announced new regional settings.
 void RegionalSettingsChanged();
+// What the back end itself did in answer to the system failed, where its
+// event loop cannot carry the failure on: shown in the error box, as a
+// handler's failure.
+void BackEndFailed(std::exception_ptr failure);
 
 }  // namespace input
 }  // namespace tk

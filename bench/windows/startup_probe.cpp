@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/windows/wide_argument.h"
+
 namespace {
 
 struct Search {
@@ -40,14 +42,6 @@ double MillisecondsSince(const LARGE_INTEGER& start) {
          static_cast<double>(frequency.QuadPart);
 }
 
-std::wstring Wide(const char* text) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
-  wide.pop_back();
-  return wide;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +49,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s EXE [SETTLE_MS]\n", argv[0]);
     return 2;
   }
-  const std::wstring exe = Wide(argv[1]);
+  const std::wstring exe = pyrolune_tools::WideArgument(argv[1]);
   const DWORD settleMs = argc == 3 ? static_cast<DWORD>(std::atoi(argv[2])) : 1000;
   std::wstring commandLine = L"\"" + exe + L"\"";
   STARTUPINFOW startup{};

@@ -83,7 +83,7 @@ TEST_F(ErrorBoxTest, EveryWayAHandlerRunsIsGuarded) {
     SCOPED_TRACE(row.input);
     probe_->reaction = nullptr;
     probe_->RadioGroup1->SetItemIndex(0);
-    probe_->FocusControl(*probe_->Edit1, -1);
+    probe_->FocusControl(*probe_->Edit1, -1, tk::FocusCause::Pointer);
     probe_->events.clear();
     backend_.errorBoxes.clear();
     ThrowFromEveryHandler();

@@ -57,6 +57,7 @@ class FakeControlPeer : public tk::headless::ControlPeer {
   void SetVisible(bool visible) override { Native().visible = visible; }
   void SetChecked(bool checked) override { Native().checked = checked; }
   void SetItemIndex(int index) override { Native().itemIndex = index; }
+  void SelectAllText() override { ++Native().timesTextSelected; }
   tk::TSize MeasureText(const std::string& utf8, const tk::TFont& font) override {
     return backend_.measureText(utf8, font);
   }
@@ -64,8 +65,9 @@ class FakeControlPeer : public tk::headless::ControlPeer {
     Native().box = box;
     Native().font = font;
   }
-  void Focus(int item) override {
+  void Focus(int item, tk::FocusCause cause) override {
     auto& control = dynamic_cast<tk::TWinControl&>(control_);
+    Native().focusCause = cause;
     backend_.NoteNativeFocus(control, item);
     if (backend_.echoesFocus) {
       tk::input::FocusEntered(control, item);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct NativeControl {
   // Labels: where and how large the text is drawn.
   tk::TRect box;
   tk::TFont font;
+  // Why the core last gave it the focus, and how often it selected the text.
+  std::optional<tk::FocusCause> focusCause;
+  int timesTextSelected = 0;
 };
 
 // What a native top-level window is.
@@ -62,6 +66,9 @@ class FakeBackend : public tk::headless::Backend {
   // line 4 pixels higher than its characters.
   std::function<tk::TSize(const std::string&, const tk::TFont&)> measureText = HalfHeightWide;
   static tk::TSize HalfHeightWide(const std::string& utf8, const tk::TFont& font);
+  // The simulated user holds the button down from a press to its release,
+  // whatever comes up in between, unless a test lets go meanwhile.
+  bool primaryButtonDown = true;
   // What the event loop delivers, one at a time, until it is told to quit.
   std::deque<std::function<void()>> pendingEvents;
 
@@ -85,6 +92,7 @@ class FakeBackend : public tk::headless::Backend {
   void NoteNativeFocus(tk::TWinControl& control, int item);
 
   void Initialize(const std::string& title) override { initializedTitle = title; }
+  bool PrimaryButtonDown() override { return primaryButtonDown; }
   std::unique_ptr<tk::FormPeer> CreateForm(tk::TForm& form) override;
   void RunEventLoop() override;
   void QuitEventLoop() override { quitRequested = true; }

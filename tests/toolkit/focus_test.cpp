@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "tests/toolkit/fixtures.h"
+#include "toolkit/application.h"
+#include "toolkit/input.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -78,6 +80,42 @@ TEST_P(FocusTest, PressOnAnotherControlLeavesTheEntryEvenWithoutAClick) {
   EXPECT_EQ(NativeFocus(), (FocusSpot{"Button1"}));
 }
 
+// Leaving the entry by a press shows its message; a user who lets the button
+// go meanwhile has no click to come, one who holds it clicks on release.
+TEST_P(FocusTest, ABoxOpenedByAPressTakesTheReleaseOnlyIfTheButtonCameUp) {
+  struct Row {
+    bool heldThroughTheBox;
+    bool pressGoesOn;
+    std::size_t messages;  // the entry's, then Calculate's
+  };
+  const Row rows[] = {{true, true, 2}, {false, false, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.heldThroughTheBox ? "held" : "let go");
+    EnterNegativeNumber();
+    const std::size_t before = backend_.messageBoxes.size();
+    backend_.whileMessageShown = [&](const Box&) {
+      backend_.primaryButtonDown = row.heldThroughTheBox;
+    };
+    EXPECT_EQ(tk::input::MousePressed(*Form1->Button1), row.pressGoesOn);
+    backend_.whileMessageShown = nullptr;
+    backend_.primaryButtonDown = true;
+    tk::input::MouseReleased(*Form1->Button1, -1, true);
+    EXPECT_EQ(MessagesAfter(before).size(), row.messages);
+  }
+}
+
+// A tool's click (a screen reader's press action) holds no mouse button: it
+// clicks even when leaving the entry shows a message first.
+TEST_P(FocusTest, AToolsClickClicksAfterTheBoxItsPressOpened) {
+  EnterNegativeNumber();
+  backend_.primaryButtonDown = false;
+  const std::size_t before = backend_.messageBoxes.size();
+  tk::input::ClickedByTool(*Form1->Button1);
+  EXPECT_EQ(MessagesAfter(before),
+            (std::vector<std::string>{kNegativeEntryMessage, kNegativeEntryMessage}));
+  EXPECT_EQ(NativeFocus(), (FocusSpot{"Button1"}));
+}
+
 TEST_P(FocusTest, ThePanelIsNoPlaceToLeaveTheEntryFor) {
   EnterNegativeNumber();
   user_.Click(*Form1->Panel1);
@@ -141,6 +179,60 @@ TEST_P(FocusTest, ComingBackFromTheFormulaeWindow) {
     row.comeBack(user_);
     EXPECT_EQ(MessagesAfter(before).size(), row.messages);
     EXPECT_EQ(NativeFocus(), row.focus);
+  }
+}
+
+// Tab into the entry selects its text, so that typing replaces it; a click or
+// a return to the window leaves the caret where the user put it.
+TEST_P(FocusTest, OnlyTheKeyboardSelectsTheEntrysText) {
+  struct Row {
+    const char* way;
+    std::function<void(SimulatedUser&)> reachEntry;
+    tk::FocusCause cause;
+    bool selects;
+  };
+  const Row rows[] = {
+      {"Shift+Tab from Calculate",
+       [](SimulatedUser& user) {
+         user.Click(*Form1->Button1);
+         user.ShiftTab();
+       },
+       tk::FocusCause::Keyboard, true},
+      {"Tab from the last stop",
+       [](SimulatedUser& user) {
+         user.Click(*Form1->RadioGroup2, 0);
+         user.Tab();
+       },
+       tk::FocusCause::Keyboard, true},
+      {"click from Calculate",
+       [](SimulatedUser& user) {
+         user.Click(*Form1->Button1);
+         user.Click(*Form1->Edit1);
+       },
+       tk::FocusCause::Pointer, false},
+      {"back from the formulae window",
+       [](SimulatedUser& user) {
+         user.Click(*Form1->Button2);
+         user.Click(*Form1->Edit1);
+         user.Type(*Form2->Memo4, "edited");
+         user.Activate(*Form1);
+       },
+       tk::FocusCause::Return, false},
+      {"back from a message box",
+       [](SimulatedUser& user) {
+         user.Type(*Form1->Edit1, "-5");
+         tk::ShowMessage("again");
+       },
+       tk::FocusCause::Return, false},
+  };
+  const NativeControl& entry = backend_.Control(*Form1->Edit1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.way);
+    const int selectedBefore = entry.timesTextSelected;
+    row.reachEntry(user_);
+    ASSERT_EQ(NativeFocus(), (FocusSpot{"Edit1"}));
+    EXPECT_EQ(entry.focusCause, row.cause);
+    EXPECT_EQ(entry.timesTextSelected - selectedBefore, row.selects ? 1 : 0);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -81,6 +82,28 @@ TEST_F(ProgramLayoutTest, CalculatorSettingsThatShowOnScreen) {
   EXPECT_EQ(Form1->RadioGroup1->ClientBounds().Height, 85);
   EXPECT_EQ(Form1->RadioGroup2->ClientBounds().Height, 60);
   EXPECT_EQ(Form1->Panel1->BevelOuter(), tk::TBevelCut::bvRaised);
+}
+
+// Assistive technology hears a new result as the named label's new value; a
+// label with no name of its own is named by what it shows.
+TEST_F(ProgramLayoutTest, WhatAssistiveTechnologyReadsOfALabel) {
+  struct Row {
+    tk::TLabel* label;
+    std::string name;  // "" for the caption
+    bool offersValue;
+  };
+  const Row rows[] = {
+      {Form1->lblTemperature, "Temperature", true},
+      {Form1->Label1, "", false},
+      {Form1->lblDegrees, "", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label->Name());
+    row.label->SetCaption("5,000");
+    const tk::TLabel::Reading reading = row.label->AccessibleReading();
+    EXPECT_EQ(reading.name, row.name.empty() ? "5,000" : row.name);
+    EXPECT_EQ(reading.value, row.offersValue ? std::optional<std::string>("5,000") : std::nullopt);
+  }
 }
 
 TEST_F(ProgramLayoutTest, FormulaeControlsInOrderAtTheirPlaces) {

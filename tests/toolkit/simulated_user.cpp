@@ -18,30 +18,32 @@ void SimulatedUser::Activate(tk::TForm& form) {
   Settle();
 }
 
-void SimulatedUser::PressMouse(tk::TWinControl& control, int item) {
+bool SimulatedUser::PressMouse(tk::TWinControl& control, int item) {
   Activate(*control.Form());
   // Native panels take no focus when clicked.
   if (focusBeforePress_ && control.Kind() != tk::ControlKind::Panel) {
     backend_.NoteNativeFocus(control, item);
     tk::input::FocusEntered(control, item);
   }
-  tk::input::MousePressed(control, item);
+  return tk::input::MousePressed(control, item);
 }
 
 void SimulatedUser::Click(tk::TWinControl& control, int item) {
   if (!Accepts(*control.Form())) {
     return;
   }
-  PressMouse(control, item);
-  tk::input::MouseReleased(control, item, true);
+  if (PressMouse(control, item)) {
+    tk::input::MouseReleased(control, item, true);
+  }
 }
 
 void SimulatedUser::PressAndSlideOff(tk::TWinControl& control, int item) {
   if (!Accepts(*control.Form())) {
     return;
   }
-  PressMouse(control, item);
-  tk::input::MouseReleased(control, item, false);
+  if (PressMouse(control, item)) {
+    tk::input::MouseReleased(control, item, false);
+  }
 }
 
 void SimulatedUser::Type(tk::TWinControl& control, const std::string& text) {

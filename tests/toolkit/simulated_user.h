@@ -41,7 +41,8 @@ class SimulatedUser {
 
  private:
   bool Accepts(const tk::TForm& form) { return backend_.Window(form).enabled; }
-  void PressMouse(tk::TWinControl& control, int item);
+  // False when the press ended already, and no release follows.
+  bool PressMouse(tk::TWinControl& control, int item);
 
   FakeBackend& backend_;
   bool focusBeforePress_ = false;

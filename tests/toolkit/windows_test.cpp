@@ -193,6 +193,9 @@ TEST_F(WindowsTest, NoReportReachesAWindowDisabledByAMessageBox) {
       {"a close request to the formulae window",
        [](FakeBackend&) { input::CloseRequested(*Form2); }},
       {"a close request to the calculator", [](FakeBackend&) { input::CloseRequested(*Form1); }},
+      {"the program activated from its taskbar button",
+       [](FakeBackend&) { input::ApplicationActivated(); }},
+      {"Close on the taskbar button", [](FakeBackend&) { input::ApplicationCloseRequested(); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.report);
@@ -221,6 +224,46 @@ TEST_F(WindowsTest, NoReportReachesAWindowDisabledByAMessageBox) {
     EXPECT_EQ(backend_.Window(*Form2).timesShown, formulaeShown);
     EXPECT_FALSE(backend_.quitRequested);
   }
+}
+
+// Only the main window has the program's taskbar entry, and the program
+// activated as a whole (its taskbar button, or the active window going away)
+// activates the window the user left, else the calculator.
+TEST_F(WindowsTest, ActivatingTheProgramActivatesTheWindowTheUserLeft) {
+  struct Row {
+    const char* before;
+    std::function<void(SimulatedUser&)> leave;
+    const tk::TForm* activated;
+  };
+  const Row rows[] = {
+      {"working in the formulae window",
+       [](SimulatedUser& user) { user.Type(*Form2->Memo4, "edited"); }, Form2},
+      {"back in the calculator", [](SimulatedUser& user) { user.Click(*Form1->Edit1); }, Form1},
+      {"the formulae window closed",
+       [](SimulatedUser& user) {
+         user.Type(*Form2->Memo4, "edited");
+         user.Close(*Form2);
+       },
+       Form1},
+  };
+  EXPECT_TRUE(Form1->OnTaskbar());
+  EXPECT_FALSE(Form2->OnTaskbar());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.before);
+    user_.Click(*Form1->Button2);
+    row.leave(user_);
+    backend_.activeWindow = nullptr;
+    backend_.log.clear();
+    tk::input::ApplicationActivated();
+    EXPECT_EQ(backend_.activeWindow, row.activated);
+    EXPECT_EQ(backend_.log, std::vector<std::string>{row.activated->Name() + " activated"});
+  }
+}
+
+TEST_F(WindowsTest, CloseOnTheTaskbarButtonEndsTheProgramAsTheCalculatorsCloseBox) {
+  user_.Click(*Form1->Button2);
+  tk::input::ApplicationCloseRequested();
+  EXPECT_TRUE(backend_.quitRequested);
 }
 
 // A group's handler runs with the new item already selected on screen, so a

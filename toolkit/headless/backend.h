@@ -20,12 +20,8 @@ class ControlPeer : public tk::ControlPeer {
  public:
   void SetText(const std::string&) override {}
   void SetVisible(bool) override {}
-  void Focus(int) override {}
-  void SetChecked(bool) override {}
-  void SetItemIndex(int) override {}
-  // With no screen, every text fits anywhere: the labels keep their boxes.
-  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
-  void PlaceText(const TRect&, const TFont&) override {}
+  // With no screen, every text fits anywhere (MeasureText's default): the
+  // labels keep their boxes.
 };
 
 class FormPeer : public tk::FormPeer {
@@ -48,6 +44,8 @@ class Backend : public tk::Backend {
 
   std::string ExecutablePath() override { return executablePath; }
   std::string ThousandsSeparator() override { return thousandsSeparator; }
+  // Nobody holds a mouse.
+  bool PrimaryButtonDown() override { return false; }
   void Initialize(const std::string&) override {}
   std::optional<std::string> LoadResource(const std::string& name) override;
   std::unique_ptr<tk::FormPeer> CreateForm(TForm& form) override;

@@ -15,6 +15,9 @@
 namespace tk::qt {
 namespace {
 
+// Set on the widgets ShowAsGroup names.
+constexpr char kGroupProperty[] = "pyroluneGroup";
+
 // A named label: its name stays the layout's, its text is readable as text.
 class NamedLabelAccount final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
@@ -92,6 +95,10 @@ QAccessibleInterface* Account(const QString&, QObject* object) {
   if (auto* box = qobject_cast<QMessageBox*>(object)) {
     return new BoxAccount(box);
   }
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget && widget->property(kGroupProperty).toBool()) {
+    return new QAccessibleWidget(widget, QAccessible::Grouping);
+  }
   auto* label = qobject_cast<QLabel*>(object);
   if (label && !label->accessibleName().isEmpty()) {
     return new NamedLabelAccount(label);
@@ -103,6 +110,10 @@ QAccessibleInterface* Account(const QString&, QObject* object) {
 
 void InstallAccessibleAccounts() {
   QAccessible::installFactory(&Account);
+}
+
+void ShowAsGroup(QWidget& frame) {
+  frame.setProperty(kGroupProperty, true);
 }
 
 void TellTextChanged(QLabel& label, const QString& before) {

@@ -17,6 +17,7 @@
 #include "toolkit/application.h"
 #include "toolkit/qt/backend_parts.h"
 #include "toolkit/qt/form_peer.h"
+#include "toolkit/qt/options.h"
 
 namespace tk::qt {
 namespace {
@@ -39,15 +40,15 @@ bool IsSet(const char* variable) {
 // The value of Qt's option `name` (-name VALUE or --name VALUE), or null.
 const char* QtOptionValue(int argc, char** argv, std::string_view name) {
   for (int i = 1; i + 1 < argc; ++i) {
-    std::string_view argument = argv[i];
-    if (argument.starts_with("--")) {
-      argument.remove_prefix(1);
-    }
-    if (argument.starts_with('-') && argument.substr(1) == name) {
+    if (QtOptionName(argv[i]) == name) {
       return argv[i + 1];
     }
   }
   return nullptr;
+}
+
+[[noreturn]] void ExitWithoutX11(const std::string& why) {
+  ExitWithoutWindow("needs an X11 display and " + why + " (" + std::string(kWhereX11IsFound) + ")");
 }
 
 // X11 unless the user names a platform: only X11 lets a program place its
@@ -67,13 +68,10 @@ void ChoosePlatform(int argc, char** argv) {
     display = std::getenv("DISPLAY");
   }
   if (!display) {
-    ExitWithoutWindow(
-        "needs an X11 display and DISPLAY is not set (a Wayland desktop provides one through "
-        "XWayland)");
+    ExitWithoutX11("DISPLAY is not set");
   }
   if (!CanOpenX11Display(display)) {
-    ExitWithoutWindow(std::string("needs an X11 display and cannot open ") + display +
-                      " (a Wayland desktop provides one through XWayland)");
+    ExitWithoutX11(std::string("cannot open ") + display);
   }
 }
 
@@ -136,7 +134,7 @@ class RegionalSettingsWatch final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == qApp && event->type() == QEvent::LocaleChange) {
-      Tell([] { input::RegionalSettingsChanged(); });
+      input::RegionalSettingsChanged();
     }
     return false;
   }
@@ -149,9 +147,9 @@ class QtBackend final : public Backend {
       ChoosePlatform(argc, argv);
       ScaleWithTheDesktop();
       QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-      // A desktop's platform theme (GTK 3 under GNOME) costs about 40% more
-      // start-up time and memory, and brings only a larger font that the
-      // fixed pixel layouts clip. QT_QPA_PLATFORMTHEME still overrides this.
+      // A desktop's platform theme (GTK 3 under GNOME) costs start-up time
+      // and memory, and brings only a larger font that the fixed pixel
+      // layouts clip. QT_QPA_PLATFORMTHEME still overrides this.
       QGuiApplication::setDesktopSettingsAware(false);
       previousHandler = qInstallMessageHandler(HoldingMessageHandler);
       ownApplication_ = std::make_unique<QApplication>(argc, argv);
@@ -174,6 +172,9 @@ class QtBackend final : public Backend {
   std::string ExecutablePath() override { return ToUtf8(QCoreApplication::applicationFilePath()); }
 
   std::string ThousandsSeparator() override { return ReadThousandsSeparator(); }
+  bool PrimaryButtonDown() override {
+    return (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
+  }
 
   void Initialize(const std::string& title) override {
     QCoreApplication::setApplicationName(ToQString(title));

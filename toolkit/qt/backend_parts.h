@@ -3,13 +3,11 @@
 // The Qt back end's own helpers, shared between its files; private to
 // toolkit/qt/. Each is defined in the file named beside it.
 
-#include <exception>
 #include <optional>
 #include <string>
 
 #include <QString>
 
-#include "toolkit/application.h"
 #include "toolkit/backend.h"
 #include "toolkit/input.h"
 
@@ -23,18 +21,6 @@ inline QString ToQString(const std::string& utf8) {
 }
 inline std::string ToUtf8(const QString& text) {
   return text.toUtf8().toStdString();
-}
-
-// Passes a fact to the core. The core already guards the handlers it runs;
-// whatever else escapes still reaches the application's error box rather
-// than Qt's event loop, which cannot carry exceptions.
-template <class Report>
-void Tell(Report&& report) {
-  try {
-    report();
-  } catch (...) {
-    Application.HandleException(std::current_exception());
-  }
 }
 
 // locale.cpp: the LC_NUMERIC thousands separator of the user's locale as

@@ -22,8 +22,6 @@
 #include <limits>
 #include <vector>
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,14 +34,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QTextDocument>
 
 #include "toolkit/controls.h"
-#include "toolkit/input.h"
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/backend_parts.h"
 #include "toolkit/qt/control_window.h"
@@ -111,11 +107,6 @@ class WidgetPeer : public ControlPeer {
 
   void SetText(const std::string&) override {}
   void SetVisible(bool visible) override { widget_->setVisible(visible); }
-  void Focus(int) override {}
-  void SetChecked(bool) override {}
-  void SetItemIndex(int) override {}
-  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
-  void PlaceText(const TRect&, const TFont&) override {}
 
  protected:
   explicit WidgetPeer(QWidget* widget) : widget_(widget) {}
@@ -158,10 +149,9 @@ class LabelPeer final : public WidgetPeer {
   void ShowText(const QString& text) {
     const QString before = Label().text();
     Label().setText(text);
-    // A label's text is its accessible name until it is given a name: a
-    // result named "Temperature" then tells its value as its description
-    // and its text, and tells a change wherever the focus is.
-    if (!label_.AccessibleName().empty()) {
+    // A named label (a result named "Temperature") tells its value as its
+    // description and its text, and tells a change wherever the focus is.
+    if (label_.AccessibleReading().value) {
       Label().setAccessibleDescription(text);
       if (text != before) {
         TellTextChanged(Label(), before);
@@ -177,9 +167,9 @@ class LabelPeer final : public WidgetPeer {
 // selecting text.
 class WindowedPeer : public WidgetPeer {
  public:
-  void Focus(int item) override {
+  void Focus(int item, FocusCause cause) override {
     if (ControlWindow* target = FocusTarget(item)) {
-      target->Focus(FocusCountsAsKeyboard());
+      target->Focus(cause == FocusCause::Keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     }
   }
 
@@ -197,9 +187,6 @@ class WindowedPeer : public WidgetPeer {
     (void)item;
     return windows_.empty() ? nullptr : windows_.front().get();
   }
-  // Whether the focus the core gives while it handles a key counts as
-  // keyboard focus.
-  virtual bool FocusCountsAsKeyboard() const { return true; }
 
   TWinControl& control_;
   // Destroyed before the widgets, so that nothing they do while they go
@@ -209,8 +196,7 @@ class WindowedPeer : public WidgetPeer {
 
 class EditPeer final : public WindowedPeer {
  public:
-  EditPeer(TEdit& edit, FormWindow& window)
-      : WindowedPeer(edit, new QLineEdit(&window)), edit_(edit) {
+  EditPeer(TEdit& edit, FormWindow& window) : WindowedPeer(edit, new QLineEdit(&window)) {
     QLineEdit& widget = Edit();
     widget.setAlignment(HorizontalAlignmentOf(edit.Alignment()) | Qt::AlignVCenter);
     widget.setMaxLength(edit.MaxLength() > 0 ? edit.MaxLength() : std::numeric_limits<int>::max());
@@ -226,14 +212,13 @@ class EditPeer final : public WindowedPeer {
     windows_.front()->SetText([&] { Edit().setText(ToQString(utf8)); });
   }
 
- protected:
-  // QLineEdit selects its text on keyboard focus, which is AutoSelect.
-  bool FocusCountsAsKeyboard() const override { return edit_.AutoSelect(); }
+  // QLineEdit would select its text itself on keyboard focus: the core
+  // decides that, through SelectAllText.
+  void Focus(int, FocusCause) override { windows_.front()->Focus(Qt::OtherFocusReason); }
+  void SelectAllText() override { Edit().selectAll(); }
 
  private:
   QLineEdit& Edit() const { return static_cast<QLineEdit&>(*widget_); }
-
-  TEdit& edit_;
 };
 
 class ButtonPeer final : public WindowedPeer {
@@ -243,7 +228,7 @@ class ButtonPeer final : public WindowedPeer {
     widget.setAutoDefault(false);
     ApplyLook(widget, button, QPalette::ButtonText);
     widget.setText(ToQString(button.Caption()));
-    Watch(widget, -1, ControlWindow::Clicks::Reported).ReportAssistedClicks([] {});
+    Watch(widget, -1, ControlWindow::Clicks::Reported).ReportClickedByTool([] {});
   }
 
   void SetText(const std::string& utf8) override {
@@ -302,7 +287,7 @@ class CheckBoxPeer final : public WindowedPeer {
     ApplyLook(widget, checkBox, QPalette::WindowText);
     widget.setText(ToQString(checkBox.Caption()));
     widget.setChecked(checkBox.Checked());
-    Watch(widget, -1, ControlWindow::Clicks::Reported).ReportAssistedClicks([this] {
+    Watch(widget, -1, ControlWindow::Clicks::Reported).ReportClickedByTool([this] {
       SetChecked(static_cast<TCheckBox&>(control_).Checked());
     });
   }
@@ -319,9 +304,7 @@ class CheckBoxPeer final : public WindowedPeer {
 class GroupFrame final : public QWidget {
  public:
   GroupFrame(QWidget* parent, const TRadioGroup& group) : QWidget(parent), group_(group) {
-    // With every frame: Qt forgets its factories with the application, and
-    // takes one installed twice once.
-    QAccessible::installFactory(&GroupFrame::Accessible);
+    ShowAsGroup(*this);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
   }
@@ -348,13 +331,6 @@ class GroupFrame final : public QWidget {
   }
 
  private:
-  // To assistive technology a plain widget is a filler; the frame is the
-  // group its items belong to.
-  static QAccessibleInterface* Accessible(const QString&, QObject* object) {
-    auto* frame = dynamic_cast<GroupFrame*>(object);
-    return frame ? new QAccessibleWidget(frame, QAccessible::Grouping) : nullptr;
-  }
-
   const TRadioGroup& group_;
 };
 
@@ -380,7 +356,7 @@ class RadioGroupPeer final : public WindowedPeer {
                          bounds.Height);
       radio->setChecked(item == group.ItemIndex());
       items_.push_back(radio);
-      Watch(*radio, item, ControlWindow::Clicks::Reported).ReportAssistedClicks([this] {
+      Watch(*radio, item, ControlWindow::Clicks::Reported).ReportClickedByTool([this] {
         SetItemIndex(static_cast<TRadioGroup&>(control_).ItemIndex());
       });
     }

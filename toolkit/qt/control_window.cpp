@@ -10,7 +10,6 @@
 #include <utility>
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -21,10 +20,6 @@
 
 namespace tk::qt {
 namespace {
-
-// Set while the core handles a navigation key, so that the focus it gives
-// meanwhile counts as keyboard focus.
-Qt::FocusReason keyboardFocusReason = Qt::OtherFocusReason;
 
 std::optional<Key> KeyOf(int qtKey) {
   switch (qtKey) {
@@ -74,12 +69,12 @@ ControlWindow::ControlWindow(QWidget& widget, TWinControl& control, int item, Cl
   widget.installEventFilter(this);
 }
 
-void ControlWindow::Focus(bool asKeyboard) {
+void ControlWindow::Focus(Qt::FocusReason reason) {
   if (!widget_) {
     return;
   }
   const QScopedValueRollback giving(givingFocus_, true);
-  widget_->setFocus(asKeyboard ? keyboardFocusReason : Qt::OtherFocusReason);
+  widget_->setFocus(reason);
 }
 
 void ControlWindow::SetText(const std::function<void()>& set) {
@@ -89,20 +84,20 @@ void ControlWindow::SetText(const std::function<void()>& set) {
 
 void ControlWindow::TextChanged(const QString& text) {
   if (!settingText_) {
-    Tell([&] { input::TextEdited(control_, ToUtf8(text)); });
+    input::TextEdited(control_, ToUtf8(text));
   }
 }
 
 // With the mouse, keys and mnemonics filtered out, `clicked` comes only from
 // QAbstractButton::click(), which assistive technology uses.
-void ControlWindow::ReportAssistedClicks(std::function<void()> showCoreState) {
+void ControlWindow::ReportClickedByTool(std::function<void()> showCoreState) {
   auto* button = qobject_cast<QAbstractButton*>(widget_.data());
   if (!button) {
     return;
   }
   QObject::connect(button, &QAbstractButton::clicked, this,
                    [this, showCoreState = std::move(showCoreState)] {
-                     Tell([&] { input::ClickedByTool(control_, item_); });
+                     input::ClickedByTool(control_, item_);
                      showCoreState();
                    });
 }
@@ -115,7 +110,7 @@ bool ControlWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       if (!givingFocus_) {
-        Tell([&] { input::FocusEntered(control_, item_); });
+        input::FocusEntered(control_, item_);
       }
       return false;
     case QEvent::KeyPress:
@@ -146,13 +141,7 @@ bool ControlWindow::KeyPress(const QKeyEvent& event) {
   const KeyModifiers modifiers{
       (qtModifiers & Qt::ShiftModifier) != 0 || event.key() == Qt::Key_Backtab,
       (qtModifiers & Qt::ControlModifier) != 0, (qtModifiers & Qt::AltModifier) != 0};
-  bool used = false;
-  // Restored, not reset: a modal box opened meanwhile has keys of its own.
-  const Qt::FocusReason outerReason = keyboardFocusReason;
-  keyboardFocusReason =
-      modifiers.shift && *key == Key::Tab ? Qt::BacktabFocusReason : Qt::TabFocusReason;
-  Tell([&] { used = input::KeyPressed(control_, *key, modifiers); });
-  keyboardFocusReason = outerReason;
+  const bool used = input::KeyPressed(control_, *key, modifiers);
   return used || (clicks_ == Clicks::Reported && ButtonActsOn(event.key()));
 }
 
@@ -164,14 +153,8 @@ bool ControlWindow::MousePress(const QMouseEvent& event) {
   }
   // The handler may close the form: its peers, and this, go with the widget.
   const QPointer<QWidget> guard = widget_;
-  Tell([&] { input::MousePressed(control_, item_); });
-  if (!guard) {
-    return true;
-  }
-  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-    // A modal box opened by the focus change took the release: the press
-    // ends here, not over its item.
-    Tell([&] { input::MouseReleased(control_, item_, false); });
+  const bool goesOn = input::MousePressed(control_, item_);
+  if (!guard || !goesOn) {
     return true;
   }
   pressed_ = true;
@@ -196,7 +179,7 @@ bool ControlWindow::MouseRelease(const QMouseEvent& event) {
   pressed_ = false;
   SetDown(false);
   const bool over = widget_->rect().contains(event.position().toPoint());
-  Tell([&] { input::MouseReleased(control_, item_, over); });
+  input::MouseReleased(control_, item_, over);
   return true;
 }
 

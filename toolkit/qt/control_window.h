@@ -3,7 +3,7 @@
 // One native widget standing for a windowed control, or for one item of a
 // radio group. It watches the widget and reports the user's input on it to
 // the core: the focus arriving, the keys of input.h, mouse presses and
-// releases (where the control is clicked), assisted clicks and edits of its
+// releases (where the control is clicked), clicks by a tool and edits of its
 // text; and it keeps Qt's own reactions to them (clicks, toggles, focus
 // moves) from happening.
 
@@ -31,10 +31,9 @@ class ControlWindow final : public QObject {
   ControlWindow& operator=(const ControlWindow&) = delete;
 
   // Gives the widget the focus the core asked for, which the core already
-  // knows of: no report of it. While the core handles a navigation key the
-  // focus counts as keyboard focus, where `asKeyboard` allows: Qt then shows
-  // focus rectangles, and an entry selects its text.
-  void Focus(bool asKeyboard);
+  // knows of: no report of it. For a keyboard `reason` Qt shows focus
+  // rectangles.
+  void Focus(Qt::FocusReason reason);
 
   // Sets the native text through `set`: the program's text, never reported
   // back as the user's edit.
@@ -43,10 +42,10 @@ class ControlWindow final : public QObject {
   // it, which Qt does as a program would.
   void TextChanged(const QString& text);
 
-  // Reports the button's assisted clicks (assistive technology's press and
-  // toggle actions) as the user's press and release; `showCoreState` then
+  // Reports the button's clicks by a tool (assistive technology's press and
+  // toggle actions) as input::ClickedByTool; `showCoreState` then
   // undoes what the native click changed on its own.
-  void ReportAssistedClicks(std::function<void()> showCoreState);
+  void ReportClickedByTool(std::function<void()> showCoreState);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QWindow>
 
-#include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/backend_parts.h"
@@ -84,7 +83,7 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
 
 bool FormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
-    Tell([this] { input::FormActivated(form_); });
+    input::FormActivated(form_);
   }
   return QWidget::event(event);
 }
@@ -92,13 +91,13 @@ bool FormWindow::event(QEvent* event) {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The core decides whether the window hides or the program ends.
   event->ignore();
-  Tell([this] { input::CloseRequested(form_); });
+  input::CloseRequested(form_);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
   // The window manager drops the state at every unmap, so it is written
   // before each map; Qt merges its own states with it when it maps.
-  if (!event->spontaneous() && &form_ != Application.MainForm()) {
+  if (!event->spontaneous() && !form_.OnTaskbar()) {
     SkipTaskbarBeforeMap(*this);
   }
   QWidget::showEvent(event);

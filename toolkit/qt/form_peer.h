@@ -19,8 +19,6 @@ class FormWindow final : public QWidget {
  public:
   explicit FormWindow(TForm& form);
 
-  TForm& Form() const { return form_; }
-
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -251,9 +251,9 @@ class FormObject final : public AccessibleObject {
 
 }  // namespace
 
-void AnnounceLabelText(const TControl& label, HWND form) {
+void AnnounceLabelText(const TLabel& label, HWND form) {
   const DWORD event =
-      label.AccessibleName().empty() ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_VALUECHANGE;
+      label.AccessibleReading().value ? EVENT_OBJECT_VALUECHANGE : EVENT_OBJECT_NAMECHANGE;
   NotifyWinEvent(event, form, OBJID_CLIENT, ChildIdOf(label));
 }
 

@@ -15,6 +15,7 @@
 
 namespace tk {
 class TControl;
+class TLabel;
 class TForm;
 class TWinControl;
 }  // namespace tk
@@ -123,7 +124,7 @@ AccessibleObject* MakeFormObject(HWND window, const TForm& form);
 
 // Tells listening assistive technology that a label on the form's window
 // shows a new text (its value once named, else its name), or shows or hides.
-void AnnounceLabelText(const TControl& label, HWND form);
+void AnnounceLabelText(const TLabel& label, HWND form);
 void AnnounceLabelShown(const TControl& label, HWND form, bool shown);
 
 // A window's one object: made on the first request, cut off when the window

@@ -52,6 +52,8 @@ class Win32Backend final : public Backend {
   std::string ExecutablePath() override { return ReadExecutablePath(); }
 
   std::string ThousandsSeparator() override { return ReadThousandsSeparator(); }
+  // As the input of the message being handled left it.
+  bool PrimaryButtonDown() override { return GetKeyState(VK_LBUTTON) < 0; }
 
   void Initialize(const std::string& title) override {
     taskbar_ = std::make_unique<TaskbarWindow>(title);

@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "toolkit/backend.h"
+#include "toolkit/input.h"
 
 namespace tk::win32 {
 
@@ -23,6 +25,18 @@ std::string WithoutCr(std::string_view text);
 std::wstring WindowText(HWND window);
 // The calling thread's last error, as an exception naming the failed call.
 [[noreturn]] void ThrowLastError(std::string_view call);
+
+// What `answer` returns; a failure it throws cannot cross the system's
+// window procedure, so the core shows it and the message is answered 0.
+template <class Answer>
+LRESULT AnsweredInside(Answer&& answer) {
+  try {
+    return answer();
+  } catch (...) {
+    input::BackEndFailed(std::current_exception());
+    return 0;
+  }
+}
 
 // `result` when the call succeeded (a non-null handle, a non-zero value);
 // otherwise its last error is thrown.

@@ -2,7 +2,7 @@
 //   TLabel      painted by the form in WM_PAINT (PaintLabels), in the box and
 //               font the core chose from the text's size measured here
 //   TEdit       EDIT, ES_AUTOHSCROLL, aligned as the control says; selects its
-//               text when the core gives it the focus (AutoSelect)
+//               text when the core asks (SelectAllText)
 //   TMemo       multi-line EDIT: word wrap, no scroll bars, read-only on
 //               request; the core's "\n" lines are "\r\n" natively
 //   TButton     BUTTON, BS_PUSHBUTTON
@@ -90,13 +90,7 @@ class SingleWindowPeer : public ControlPeer {
 
   void SetText(const std::string& utf8) override { window_.SetText(utf8); }
   void SetVisible(bool visible) override { ShowChild(window_.Handle(), visible); }
-  void Focus(int) override { SetFocus(window_.Handle()); }
-  // Only check boxes have a check mark, only radio groups items, only
-  // labels a text to place.
-  void SetChecked(bool) override {}
-  void SetItemIndex(int) override {}
-  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
-  void PlaceText(const TRect&, const TFont&) override {}
+  void Focus(int, FocusCause) override { SetFocus(window_.Handle()); }
 
   HWND Handle() const { return window_.Handle(); }
 
@@ -106,19 +100,10 @@ class SingleWindowPeer : public ControlPeer {
 
 class EntryPeer final : public SingleWindowPeer {
  public:
-  EntryPeer(HWND window, TWinControl& control, const std::string& text, bool selectAllOnFocus)
-      : SingleWindowPeer(window, control, Clicks::Ignored, text),
-        selectAllOnFocus_(selectAllOnFocus) {}
+  EntryPeer(HWND window, TWinControl& control, const std::string& text)
+      : SingleWindowPeer(window, control, Clicks::Ignored, text) {}
 
-  void Focus(int item) override {
-    SingleWindowPeer::Focus(item);
-    if (selectAllOnFocus_) {
-      SendMessageW(Handle(), EM_SETSEL, 0, -1);
-    }
-  }
-
- private:
-  bool selectAllOnFocus_;
+  void SelectAllText() override { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
 };
 
 class CheckBoxPeer final : public SingleWindowPeer {
@@ -174,14 +159,11 @@ class RadioGroupPeer final : public NativeWindow, public ControlPeer {
     Checked(SetWindowTextW(box_, Widen(utf8).c_str()), "SetWindowTextW");
   }
   void SetVisible(bool visible) override { ShowChild(Handle(), visible); }
-  void Focus(int item) override {
+  void Focus(int item, FocusCause) override {
     if (item >= 0 && item < static_cast<int>(items_.size())) {
       SetFocus(items_[static_cast<std::size_t>(item)]->Handle());
     }
   }
-  void SetChecked(bool) override {}
-  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
-  void PlaceText(const TRect&, const TFont&) override {}
   void SetItemIndex(int index) override {
     for (std::size_t item = 0; item < items_.size(); ++item) {
       const bool selected = static_cast<int>(item) == index;
@@ -221,12 +203,6 @@ class PanelPeer final : public NativeWindow, public ControlPeer {
     InvalidateRect(Handle(), nullptr, TRUE);
   }
   void SetVisible(bool visible) override { ShowChild(Handle(), visible); }
-  // A panel is no tab stop and never takes the focus.
-  void Focus(int) override {}
-  void SetChecked(bool) override {}
-  void SetItemIndex(int) override {}
-  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
-  void PlaceText(const TRect&, const TFont&) override {}
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -299,10 +275,6 @@ class LabelPeer final : public ControlPeer {
     Repaint([&] { visible_ = visible; });
     AnnounceLabelShown(label_, form_.Handle(), visible);
   }
-  // Labels take no focus and have no check mark or items.
-  void Focus(int) override {}
-  void SetChecked(bool) override {}
-  void SetItemIndex(int) override {}
   TSize MeasureText(const std::string& utf8, const TFont& font) override {
     const SIZE size = MeasureLine(form_.Handle(), form_.Fonts().Get(font), Widen(utf8));
     return {size.cx, size.cy};
@@ -328,11 +300,11 @@ class LabelPeer final : public ControlPeer {
   }
 
   LabelReading Reading() const {
-    const std::string& name = label_.AccessibleName();
-    if (name.empty()) {
-      return {.name = text_, .value = std::nullopt, .area = box_, .shown = visible_};
-    }
-    return {.name = Widen(name), .value = text_, .area = box_, .shown = visible_};
+    const TLabel::Reading reading = label_.AccessibleReading();
+    return {.name = Widen(reading.name),
+            .value = reading.value ? std::optional(Widen(*reading.value)) : std::nullopt,
+            .area = box_,
+            .shown = visible_};
   }
 
  private:
@@ -357,7 +329,7 @@ std::unique_ptr<ControlPeer> CreateEditPeer(TEdit& edit, FormWindow& form) {
       WS_EX_CLIENTEDGE);
   // 0 lifts the limit, as MaxLength 0 means.
   SendMessageW(window, EM_SETLIMITTEXT, static_cast<WPARAM>(edit.MaxLength()), 0);
-  return std::make_unique<EntryPeer>(window, edit, edit.Text(), edit.AutoSelect());
+  return std::make_unique<EntryPeer>(window, edit, edit.Text());
 }
 
 std::unique_ptr<ControlPeer> CreateMemoPeer(TMemo& memo, FormWindow& form) {
@@ -365,7 +337,7 @@ std::unique_ptr<ControlPeer> CreateMemoPeer(TMemo& memo, FormWindow& form) {
   const DWORD style = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
                       (memo.ReadOnly() ? ES_READONLY : 0) | (memo.WordWrap() ? 0 : ES_AUTOHSCROLL);
   HWND window = CreateControlWindow(memo, form, WC_EDITW, style, WS_EX_CLIENTEDGE);
-  return std::make_unique<EntryPeer>(window, memo, memo.Text(), false);
+  return std::make_unique<EntryPeer>(window, memo, memo.Text());
 }
 
 std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, FormWindow& form) {

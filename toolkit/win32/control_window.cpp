@@ -10,7 +10,6 @@
 
 #include <commctrl.h>
 
-#include "toolkit/application.h"
 #include "toolkit/input.h"
 #include "toolkit/win32/backend_parts.h"
 
@@ -72,9 +71,8 @@ void ControlWindow::TextChanged() {
 
 LRESULT CALLBACK ControlWindow::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR, DWORD_PTR self) {
-  LRESULT result = 0;
-  Application.Guarded([&] {
-    result = reinterpret_cast<ControlWindow*>(self)->HandleMessage(message, wParam, lParam);
+  const LRESULT result = AnsweredInside([&] {
+    return reinterpret_cast<ControlWindow*>(self)->HandleMessage(message, wParam, lParam);
   });
   if (message == WM_NCDESTROY) {
     Detach(window);
@@ -102,7 +100,7 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       break;
     case BM_CLICK:
       if (clicks_ == Clicks::Reported) {
-        return ClickedByMessage();
+        return ClickedByTool();
       }
       break;
     case WM_GETOBJECT:
@@ -114,15 +112,10 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT ControlWindow::Press(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND window = window_;
-  input::MousePressed(control_, item_);
-  if (!IsWindow(window)) {
-    return 0;
-  }
-  // The press may have run a modal box (the entry's exit handler) that took
-  // the release: the press ends there, not over its item, and pressing the
-  // native button now would leave it held down.
-  if (!IsWindowEnabled(window) || GetKeyState(VK_LBUTTON) >= 0) {
-    input::MouseReleased(control_, item_, false);
+  const bool goesOn = input::MousePressed(control_, item_);
+  // Pressing the native button after the press ended would leave it held
+  // down.
+  if (!IsWindow(window) || !goesOn) {
     return 0;
   }
   // The native button shows itself pressed and captures the mouse.
@@ -147,7 +140,7 @@ LRESULT ControlWindow::Release(UINT message, WPARAM wParam, LPARAM lParam) {
 // action, UI Automation's Invoke): a press and a release over the control,
 // as a real click reports them. The native button's own answer (a press
 // and release without the mouse button down) would be dropped.
-LRESULT ControlWindow::ClickedByMessage() {
+LRESULT ControlWindow::ClickedByTool() {
   input::ClickedByTool(control_, item_);
   return 0;
 }

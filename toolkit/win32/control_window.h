@@ -47,7 +47,7 @@ class ControlWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Press(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Release(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT ClickedByMessage();
+  LRESULT ClickedByTool();
 
   HWND window_;
   TWinControl& control_;

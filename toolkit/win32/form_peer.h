@@ -23,7 +23,6 @@ class FormWindow final : public NativeWindow, public FormPeer {
  public:
   FormWindow(TForm& form, HWND owner, FontSet& fonts);
 
-  TForm& Form() const { return form_; }
   FontSet& Fonts() const { return fonts_; }
   void InvalidateArea(const RECT& area);
 

@@ -4,7 +4,6 @@
 
 #include "toolkit/win32/native_window.h"
 
-#include "toolkit/application.h"
 #include "toolkit/win32/backend_parts.h"
 
 namespace tk::win32 {
@@ -56,8 +55,8 @@ LRESULT CALLBACK NativeWindow::Procedure(HWND window, UINT message, WPARAM wPara
     // Messages before WM_NCCREATE (WM_GETMINMAXINFO) and after WM_NCDESTROY.
     return DefWindowProcW(window, message, wParam, lParam);
   }
-  LRESULT result = 0;
-  Application.Guarded([&] { result = self->HandleMessage(message, wParam, lParam); });
+  const LRESULT result =
+      AnsweredInside([&] { return self->HandleMessage(message, wParam, lParam); });
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     self->window_ = nullptr;

@@ -1,13 +1,12 @@
 // Implements TaskbarWindow: the owner of the forms and the program's taskbar
-// button. Close on the button is passed on to the main form; a change of the
-// regional settings is reported; activation it receives (the taskbar button
-// clicked, an active form hidden) goes on to the topmost visible form.
+// button. It reports Close on the button, a change of the regional settings,
+// and the activation it receives (the taskbar button clicked, an active form
+// hidden); the core decides which form that activation goes on to.
 
 #include "toolkit/win32/taskbar_window.h"
 
 #include <cwchar>
 
-#include "toolkit/application.h"
 #include "toolkit/input.h"
 #include "toolkit/win32/backend_parts.h"
 
@@ -17,21 +16,6 @@ namespace {
 // Posted to itself, so that activation moves on only after Windows has
 // finished activating the taskbar window.
 constexpr UINT kPassActivation = WM_APP + 1;
-
-struct FormSearch {
-  HWND owner;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK FindTopmostForm(HWND window, LPARAM data) {
-  auto& search = *reinterpret_cast<FormSearch*>(data);
-  if (GetWindow(window, GW_OWNER) == search.owner && IsWindowVisible(window) &&
-      IsWindowEnabled(window)) {
-    search.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
 
 bool AnnouncesRegionalSettings(LPARAM lParam) {
   const auto* area = reinterpret_cast<const wchar_t*>(lParam);
@@ -54,9 +38,7 @@ void TaskbarWindow::ShowButton() {
 LRESULT TaskbarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
-      if (TForm* main = Application.MainForm()) {
-        input::CloseRequested(*main);
-      }
+      input::ApplicationCloseRequested();
       return 0;
     case WM_SETTINGCHANGE:
       if (AnnouncesRegionalSettings(lParam)) {
@@ -69,22 +51,13 @@ LRESULT TaskbarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       }
       return 0;
     case kPassActivation:
-      PassActivationToForm();
+      // Unless a form took the activation meanwhile.
+      if (GetActiveWindow() == Handle()) {
+        input::ApplicationActivated();
+      }
       return 0;
   }
   return NativeWindow::HandleMessage(message, wParam, lParam);
-}
-
-void TaskbarWindow::PassActivationToForm() {
-  if (GetActiveWindow() != Handle()) {
-    return;
-  }
-  FormSearch search{Handle()};
-  // The thread's windows come in z-order, topmost first.
-  EnumThreadWindows(GetCurrentThreadId(), &FindTopmostForm, reinterpret_cast<LPARAM>(&search));
-  if (search.found) {
-    SetActiveWindow(search.found);
-  }
 }
 
 }  // namespace tk::win32

@@ -18,9 +18,6 @@ class TaskbarWindow final : public NativeWindow {
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
- private:
-  void PassActivationToForm();
 };
 
 }  // namespace tk::win32

@@ -11,19 +11,12 @@
 #include <cstdio>
 
 #include "tests/windows/e2e/driver_arguments.h"
+#include "tools/windows/wide_argument.h"
 
 namespace e2e {
 namespace {
 
 DriverArguments arguments;
-
-std::wstring FromArgument(const char* argument) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, argument, -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, argument, -1, wide.data(), length);
-  wide.pop_back();
-  return wide;
-}
 
 }  // namespace
 
@@ -41,7 +34,8 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  e2e::arguments = {e2e::FromArgument(argv[1]), e2e::FromArgument(argv[2]),
-                    e2e::FromArgument(argv[3]), argc == 5 ? e2e::FromArgument(argv[4]) : L","};
+  e2e::arguments = {pyrolune_tools::WideArgument(argv[1]), pyrolune_tools::WideArgument(argv[2]),
+                    pyrolune_tools::WideArgument(argv[3]),
+                    argc == 5 ? pyrolune_tools::WideArgument(argv[4]) : L","};
   return RUN_ALL_TESTS();
 }

@@ -18,11 +18,6 @@ if [ $# -ne 6 ]; then
 fi
 wine_run=$1 prefix=$2 driver=$3 pyrolune=$4 without_formulae=$5 prompt_host=$6
 
-# Wine maps the Unix root to drive Z:.
-windows_path() {
-  printf 'Z:%s' "$1" | tr / '\\'
-}
-
 work=$(mktemp -d)
 . "$(dirname "$0")/../../../scripts/private-display.sh"
 . "$(dirname "$0")/../../../scripts/unmanaged-wine.sh"

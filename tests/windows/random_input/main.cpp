@@ -18,19 +18,12 @@
 #include "tests/windows/e2e/app_process.h"
 #include "tests/windows/random_input/journal.h"
 #include "tests/windows/random_input/session.h"
+#include "tools/windows/wide_argument.h"
 
 namespace {
 
 // About every five seconds.
 constexpr long kCheckpointActions = 12;
-
-std::wstring Wide(const char* utf8) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), length);
-  wide.pop_back();
-  return wide;
-}
 
 std::uint32_t SeedOfThisRun() {
   if (const char* given = std::getenv("PYROLUNE_RANDOM_SEED"); given && *given) {
@@ -72,9 +65,10 @@ int main(int argc, char** argv) {
                static_cast<unsigned long>(seed));
   random_input::Journal journal(seed);
   try {
-    e2e::AppProcess app(Wide(argv[1]));
+    e2e::AppProcess app(pyrolune_tools::WideArgument(argv[1]));
     random_input::Random rng(seed);
-    random_input::Session session(app, argc == 3 ? Wide(argv[2]) : L",", journal, rng);
+    random_input::Session session(app, argc == 3 ? pyrolune_tools::WideArgument(argv[2]) : L",",
+                                  journal, rng);
     SendRandomInput(session, seconds);
     session.Close();
   } catch (const random_input::RunFailure& failure) {

@@ -19,4 +19,4 @@ work=$(mktemp -d)
 . "$(dirname "$0")/../../../scripts/unmanaged-wine.sh"
 
 LC_ALL=en_US.UTF-8 "$wine_run" "$prefix" "$driver" \
-  "$(printf 'Z:%s' "$pyrolune" | tr / '\\')" ,
+  "$(windows_path "$pyrolune")" ,
