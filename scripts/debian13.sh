@@ -58,6 +58,9 @@ mount_in_root() { # TARGET MOUNT-ARGUMENTS...
   shift
   mount "$@" "$root$target"
   mounted="$target $mounted"
+  # Where mounts propagate, one made inside the bound /dev would show on the
+  # machine's own /dev too.
+  mount --make-private "$root$target"
 }
 
 # Ends whatever the command left running in the root, then unmounts all that
