@@ -23,6 +23,13 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
+# Built on one Debian release, the package depends on that release's
+# libraries; its revision names the release, as does its file's name:
+# pyrolune_1.0.0-1~deb13_amd64.deb. A release without a number (testing,
+# unstable) gets the plain revision 1.
+file(STRINGS /etc/os-release debian_release REGEX "^VERSION_ID=")
+string(REGEX REPLACE "^VERSION_ID=\"?([0-9]+)\"?$" "~deb\\1" debian_release "${debian_release}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE "1${debian_release}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/pyrolune/pyrolune)

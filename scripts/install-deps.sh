@@ -1,15 +1,51 @@
 #!/bin/sh
-# Installs, through apt-get, whatever Pyrolune needs to build, run and test
-# that is not already on this Debian 12 machine. Does nothing when all is there.
+# Installs, through apt-get, whatever Pyrolune needs that is not already on
+# this Debian 12 or 13 machine. Each argument names a group below; without
+# any, `native`, which builds, runs and tests the Linux program. Does nothing
+# when all is there. Package names are the release's own, unversioned, so one
+# list serves both releases; a group of one release alone goes in its
+# `_debianNN` list.
 set -eu
-packages="cmake ninja-build g++ libgtest-dev googletest python3
-qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
-xvfb openbox xdotool x11-utils imagemagick icoutils
-fonts-dejavu-core fonts-liberation fonts-wine libxml2-utils librsvg2-bin libxcb1-dev
-dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6
-desktop-file-utils appstream dpkg-dev lintian dbus qt6-gtk-platformtheme
-clang-14 libclang-rt-14-dev"
+
+# The Linux program: build, tests on a private X display and through AT-SPI,
+# the Debian package and its checks. The release build's configure looks for
+# all of these, so `scripts/run.sh` needs them too.
+native="cmake ninja-build g++ libgtest-dev googletest python3
+qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
+xvfb openbox xdotool x11-utils imagemagick librsvg2-bin libxml2-utils
+fonts-dejavu-core fonts-liberation
+dbus dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6 qt6-gtk-platformtheme
+desktop-file-utils appstream dpkg-dev lintian"
+native_debian12=""
+# Debian 13 adds the screen reader test's speech chain here.
+native_debian13=""
+
+# The Windows programs: both cross compilers, and Wine to run the tests.
+windows="g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
+fonts-wine icoutils"
+windows_debian12=""
+windows_debian13=""
+
+# The fuzz workflow alone: the release's own clang and its libFuzzer.
+fuzz="clang libclang-rt-dev"
+fuzz_debian12=""
+fuzz_debian13=""
+
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+case "$release" in
+  12|13) ;;
+  *) echo "install-deps.sh: Debian 12 or 13 expected, found '${release:-unknown}'" >&2; exit 1 ;;
+esac
+
+[ $# -gt 0 ] || set -- native
+packages=""
+for group in "$@"; do
+  case "$group" in
+    native|windows|fuzz) ;;
+    *) echo "install-deps.sh: unknown group '$group' (native, windows, fuzz)" >&2; exit 2 ;;
+  esac
+  eval "packages=\"\$packages \$$group \$${group}_debian$release\""
+done
 
 missing=""
 for package in $packages; do

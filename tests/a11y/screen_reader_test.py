@@ -152,8 +152,8 @@ class ScreenReader(OnTheBus):
             with self.subTest(name):
                 group = find(self.calculator, GROUP_ROLES, name)
                 radios = children(group)
-                self.assertEqual([(radio.getRoleName(), radio.name) for radio in radios],
-                                 [("radio button", item) for item in items])
+                self.assertEqual([(radio.getRole(), radio.name) for radio in radios],
+                                 [(pyatspi.ROLE_RADIO_BUTTON, item) for item in items])
                 self.assertEqual([radio.name for radio in radios
                                   if has_state(radio, pyatspi.STATE_CHECKED)], [selected])
 

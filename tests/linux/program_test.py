@@ -141,18 +141,27 @@ class RunningProgram(OnDisplay):
                 shown = f"{case.wavelength} \u00c5 shows {case.result}"
                 self.assertGreaterEqual(ink.box.right, RESULT_FREE.width - 4,
                                         f"{shown}, not flush with x 263")
-                if case.designed_size:
-                    self.assertEqual(ink.digit_height, designed.digit_height,
-                                     f"{shown} in another size than designed")
-                    continue
-                self.assertLess(ink.digit_height, designed.digit_height,
-                                f"{shown} at the designed size, where its start is cut off "
-                                "beneath the scale group")
                 self.assertGreater(ink.box.left, 0,
                                    f"{shown} running beneath the scale group at x 199: "
                                    "its start is cut off")
+                at_designed_size = ink.digit_height == designed.digit_height
+                if case.designed_size is not None:
+                    self.assertEqual(at_designed_size, case.designed_size,
+                                     f"{shown} {'not ' if case.designed_size else ''}"
+                                     "at the designed size")
+                if at_designed_size:
+                    continue
+                self.assertLess(ink.digit_height, designed.digit_height,
+                                f"{shown} larger than designed")
                 self.assertGreaterEqual(ink.box.width, RESULT_FREE.width * 3 // 4,
                                         f"{shown} smaller than it needs to be")
+                # Scaled back to the designed size it must not have fitted;
+                # the margin covers the ink's side bearings and the rounding
+                # of the two sizes.
+                designed_width = ink.box.width * designed.digit_height / ink.digit_height
+                self.assertGreater(designed_width, RESULT_FREE.width - 10,
+                                   f"{shown} drawn smaller, though about {designed_width:.0f} "
+                                   "pixels at the designed size fit")
 
     def enter_wavelength(self, typed):
         self.x.activate(self.main)
@@ -240,13 +249,16 @@ CALCULATION_STEPS = (
 class ResultWidth:
     wavelength: str
     result: str
-    designed_size: bool  # whether it fits beside the group at the designed size
+    # Whether it fits beside the group at the designed size; None where the
+    # face's version decides (Liberation 2.1.5 fits 115,920, older ones do
+    # not): the test then measures what is drawn.
+    designed_size: bool | None
 
 
 RESULT_WIDTHS = (
     ResultWidth("5000", "5,796", True),
-    ResultWidth("250", "115,920", False),
-    ResultWidth("40", "724,500", False),
+    ResultWidth("250", "115,920", None),
+    ResultWidth("40", "724,500", None),
     ResultWidth("1", "28,980,000", False),
 )
 

@@ -28,7 +28,7 @@ def type_into_entry(d, rng):
     """Clicks the entry first, mostly, and selects all before typing, mostly;
     otherwise the text lands where the caret or the focus is."""
     if rng.random() < 0.85:
-        click_calculator(d, rng, "text Peak wavelength")
+        click_calculator(d, rng, "entry Peak wavelength")
     if rng.random() < 0.7:
         d.press("ctrl+a")
     d.type(random_text(rng))
@@ -39,7 +39,7 @@ def edit_entry_as_screen_reader(d, rng):
 
 
 def empty_entry(d, rng):
-    click_calculator(d, rng, "text Peak wavelength")
+    click_calculator(d, rng, "entry Peak wavelength")
     d.press("ctrl+a", "BackSpace")
 
 
@@ -70,7 +70,7 @@ def space_or_enter(d, rng):
 
 def press_a_tab_stop(d, rng):
     """Tabs from the entry to a control, then presses Space or Enter on it."""
-    click_calculator(d, rng, "text Peak wavelength")
+    click_calculator(d, rng, "entry Peak wavelength")
     for _ in range(rng.randint(1, len(TAB_STOPS_AFTER_ENTRY))):
         d.press("Tab")
         d.settle()
@@ -82,7 +82,7 @@ def toggle_stay_on_top(d, rng):
 
 
 def open_formulae(d, rng):
-    click_calculator(d, rng, "push button Formulae")
+    click_calculator(d, rng, "button Formulae")
 
 
 def close_formulae(d, rng):
@@ -114,7 +114,7 @@ def switch_windows(d, rng):
             d.activate(d.window, "calculator")
         else:
             click_calculator(d, rng, rng.choice(("label Peak wavelength", "label Temperature",
-                                                 "label Pyrolune team, 2026", "frame")))
+                                                 "label Pyrolune team, 2026", "panel")))
     else:
         _activate_formulae(d, rng)
 

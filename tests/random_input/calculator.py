@@ -15,6 +15,18 @@ APPLICATION_TITLE = "pyrolune"
 # The "degrees" label starts hidden, with no place on the screen: its place
 # in the calculator's client area, from ui/Unit1.layout.
 DEGREES_IN_CLIENT_AREA = (269, 102, 45, 15)
+# What the targets call each kind of control, by its role constant: the
+# role's name text differs between at-spi2-core releases ("push button",
+# then "button"), and the entry's role between Qt releases.
+KIND_OF_ROLE = {
+    pyatspi.ROLE_PUSH_BUTTON: "button",
+    pyatspi.ROLE_CHECK_BOX: "check box",
+    pyatspi.ROLE_LABEL: "label",
+    **{role: "entry" for role in ENTRY_ROLES},
+}
+# The bevel panel has no name; Qt 6.4 tells it as a frame, Qt 6.8 as a panel,
+# the role of the named groups.
+PANEL_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL}
 
 
 @dataclass(frozen=True)
@@ -106,10 +118,17 @@ class Calculator:
         window does not move, so once is enough."""
         targets = {}
         for control in children(self.window):
-            if control.getRole() in GROUP_ROLES or not has_state(control, pyatspi.STATE_SHOWING):
+            if not has_state(control, pyatspi.STATE_SHOWING):
                 continue
-            name = ("result" if control == self.result
-                    else f"{control.getRoleName()} {control.name}".strip())
+            role = control.getRole()
+            if control == self.result:
+                name = "result"
+            elif role in PANEL_ROLES and not control.name:
+                name = "panel"
+            elif role in GROUP_ROLES:
+                continue
+            else:
+                name = f"{KIND_OF_ROLE[role]} {control.name}"
             targets[name] = area_of(control)
         for item in self.scales + self.units:
             targets[item.name] = area_of(item)

@@ -53,7 +53,7 @@ class Checkpoint:
 
     def reject(self, refused):
         d = self.d
-        d.click("text Peak wavelength", d.calculator.targets["text Peak wavelength"]
+        d.click("entry Peak wavelength", d.calculator.targets["entry Peak wavelength"]
                 .random_point(d.rng))
         d.settle()
         d.wait(d.calculator.entry_focused, "the focus in the entry")
@@ -62,7 +62,7 @@ class Checkpoint:
         d.journal.check(d.settle() == [], "typing opened a box")
         way = d.rng.choice(WAYS_TO_LEAVE)
         if way == "click Calculate":
-            d.click("push button Calculate", d.calculator.targets["push button Calculate"]
+            d.click("button Calculate", d.calculator.targets["button Calculate"]
                     .random_point(d.rng))
         else:
             d.press(way)

@@ -142,10 +142,16 @@ const char* const kLabelLayout = R"(Labels: TLabelForm {
 }
 )";
 
-TEST_F(ToolkitTest, SizingLabelGrowsAwayFromItsAlignedEdgeAndNeverShrinks) {
+class LabelFormTest : public ToolkitTest {
+ protected:
+  // The application resets this when it destroys the form, in TearDown: it
+  // must outlive the test's body, as a program's form variables do.
+  TLabelForm* form_ = nullptr;
+};
+
+TEST_F(LabelFormTest, SizingLabelGrowsAwayFromItsAlignedEdgeAndNeverShrinks) {
   backend_.resources["TLABELFORM"] = kLabelLayout;
-  TLabelForm* form = nullptr;
-  tk::Application.CreateForm(form);
+  tk::Application.CreateForm(form_);
   struct Case {
     const char* label;
     const char* text;  // 12-pixel default font: 6 pixels a character, lines 16 high
@@ -158,7 +164,7 @@ TEST_F(ToolkitTest, SizingLabelGrowsAwayFromItsAlignedEdgeAndNeverShrinks) {
   };
   for (const Case& c : cases) {
     const auto named = [&](const auto& control) { return control->Name() == c.label; };
-    const auto& controls = form->Controls();
+    const auto& controls = form_->Controls();
     auto& label =
         dynamic_cast<tk::TLabel&>(**std::find_if(controls.begin(), controls.end(), named));
     label.SetCaption(c.text);

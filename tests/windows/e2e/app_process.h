@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/windows/e2e/native_ui.h"
+
 namespace e2e {
 
 class AppProcess {
@@ -21,11 +23,11 @@ class AppProcess {
 
   DWORD ThreadId() const { return thread_; }
   // The exit code once the program has ended, or nullopt after the timeout.
-  std::optional<DWORD> WaitForExit(DWORD timeoutMs = 5000) const;
+  std::optional<DWORD> WaitForExit(DWORD timeoutMs = kPatienceMs) const;
   // The program's top-level windows, visible or not, topmost first.
   std::vector<HWND> TopLevelWindows() const;
   // Its visible top-level window with this caption; null after the timeout.
-  HWND WaitForWindow(const std::wstring& caption, DWORD timeoutMs = 10000) const;
+  HWND WaitForWindow(const std::wstring& caption, DWORD timeoutMs = kPatienceMs) const;
 
  private:
   PROCESS_INFORMATION process_{};

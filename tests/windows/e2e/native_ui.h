@@ -28,7 +28,13 @@ SIZE ClientSize(HWND window);
 // The window with the keyboard focus in the given GUI thread.
 HWND FocusedWindow(DWORD threadId);
 
+// How long the tests wait for what the program shows by default. Under load
+// (CI's two CPUs shared with builds) Wine may take seconds to start a program,
+// bring it to the front or repaint it; a wait ends as soon as its condition
+// holds, so only a failure waits this long.
+inline constexpr DWORD kPatienceMs = 30000;
+
 // Polls until the condition holds; false after the timeout.
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kPatienceMs);
 
 }  // namespace e2e

@@ -194,20 +194,26 @@ class CustomSeparator {
 };
 
 // Starts the program, calculates 5000 angstroms in kelvin, and waits for
-// the result with the given separator.
-bool ShowsFiveThousandGroupedWith(const std::wstring& separator) {
+// the result with the given separator; says which step failed, if one did.
+std::wstring FiveThousandGroupedWith(const std::wstring& separator) {
   AppProcess app(Arguments().pyrolune);
   CalculatorWindow calculator(app);
-  if (!calculator.Found() || !BringToForeground(calculator.Form())) {
-    return false;
+  if (!calculator.Found()) {
+    return L"no calculator window";
+  }
+  if (!BringToForeground(calculator.Form())) {
+    return L"the calculator did not come to the front";
   }
   calculator.EnterWavelength(L"5000");
-  return calculator.ResultShows(L"5" + separator + L"796");
+  if (!calculator.ResultShows(L"5" + separator + L"796")) {
+    return L"5000 angstroms did not show 5" + separator + L"796";
+  }
+  return L"";
 }
 
 TEST(SeparatorTest, TheUsersLocaleGivesTheSeparator) {
-  EXPECT_TRUE(ShowsFiveThousandGroupedWith(Arguments().localeSeparator))
-      << "expected the separator \"" << Arguments().localeSeparator << "\"";
+  EXPECT_EQ(FiveThousandGroupedWith(Arguments().localeSeparator), L"")
+      << "with the locale's separator \"" << Arguments().localeSeparator << "\"";
 }
 
 TEST(SeparatorTest, ACustomisedSeparatorIsUsedAsItIs) {
@@ -224,7 +230,7 @@ TEST(SeparatorTest, ACustomisedSeparatorIsUsedAsItIs) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const CustomSeparator custom(row.separator);
-    EXPECT_TRUE(ShowsFiveThousandGroupedWith(row.separator));
+    EXPECT_EQ(FiveThousandGroupedWith(row.separator), L"");
   }
 }
 

@@ -39,7 +39,7 @@ void Send(std::vector<INPUT> inputs) {
 
 bool BringToForeground(HWND window) {
   SetForegroundWindow(window);
-  return WaitUntil([&] { return GetForegroundWindow() == window; }, 2000);
+  return WaitUntil([&] { return GetForegroundWindow() == window; });
 }
 
 void Click(HWND window) {
