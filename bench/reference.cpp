@@ -7,27 +7,38 @@
 //   formulae         the formulae window, created and hidden
 //   formulae-native  the same with its native window created at once
 //   font             12-pixel Liberation Sans for every control
-//   icon             the window icon, a 120-pixel PNG
+//   icon             the window icon, 120-pixel pixels decoded while building
+//                    (tools/iconpixels), as Pyrolune embeds it
+//   icon-png         the same icon decoded from its PNG at start-up
 //   x-properties     Pyrolune's window frame (no minimise or maximise box)
 //                    and a position of its own, which X carries as properties
+//   layouts          both window layouts read from the resources and parsed
+//                    with Pyrolune's parser
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include <cstdint>
+#include <cstring>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QWidget>
+
+#include "toolkit/layout.h"
 
 namespace {
 
@@ -86,6 +97,27 @@ void FillFormulae(QWidget& window) {
           {16, 233, 384, 26});
 }
 
+// The pixels as tools/iconpixels writes them: width, height, then the rows.
+QIcon IconFromPixels() {
+  const QResource resource(QStringLiteral(":/bench/icon"));
+  const auto* bytes = reinterpret_cast<const uchar*>(resource.data());
+  std::uint32_t size[2];
+  std::memcpy(size, bytes, sizeof size);
+  const QImage image(bytes + sizeof size, static_cast<int>(size[0]), static_cast<int>(size[1]),
+                     QImage::Format_ARGB32_Premultiplied);
+  // Embedded uncompressed: the pixmap shares the program's own pages.
+  return QIcon(QPixmap::fromImage(image));
+}
+
+void ParseLayouts() {
+  for (const char* name : {"Unit1.layout", "Unit2.layout"}) {
+    const QResource resource(QStringLiteral(":/bench/") + QLatin1String(name));
+    tk::ParseLayout(
+        {reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size())},
+        name);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,7 +133,13 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
   }
   if (adds("icon")) {
-    QApplication::setWindowIcon(QIcon(QPixmap(PYROLUNE_ICON, "PNG")));
+    QApplication::setWindowIcon(IconFromPixels());
+  }
+  if (adds("icon-png")) {
+    QApplication::setWindowIcon(QIcon(QPixmap(PYROLUNE_ICON_PNG, "PNG")));
+  }
+  if (adds("layouts")) {
+    ParseLayouts();
   }
   QWidget window;
   if (adds("x-properties")) {

@@ -88,32 +88,45 @@ run_scenario() {
 }
 
 # The reference with one more of Pyrolune's doings before it maps, then with
-# all of them, against the plain reference, alternately as above; only the
-# time to map and the memory count, so the settling is short and no idle
-# time is measured.
+# all of them, against the plain reference, alternately as above; then
+# Pyrolune against the reference with all of them: the rest, our toolkit's
+# own objects. Only the time to map and the memory count, so the settling is
+# short and no idle time is measured.
+all_added="formulae font icon x-properties layouts"
 breakdown() {
   idle_seconds=0
   settle_seconds=1
-  for added in formulae-native font icon x-properties "formulae-native font icon x-properties"; do
+  names=""
+  for added in formulae font icon icon-png x-properties layouts "$all_added" rest; do
     name=$(echo "$added" | tr ' ' '+')
+    names="$names $name"
     with=$out/add-$name.txt
     without=$out/add-$name-reference.txt
     rm -f "$with" "$without"
+    if [ "$added" = rest ]; then
+      set -- "$program"
+      base=$all_added
+    else
+      # shellcheck disable=SC2086
+      set -- "$reference" $added
+      base=""
+    fi
     round=1
     while [ "$round" -le "$runs" ]; do
       if [ $((round % 2)) -eq 1 ]; then
+        measure "$with" "" "$@"
         # shellcheck disable=SC2086
-        measure "$with" "" "$reference" $added
-        measure "$without" "" "$reference"
+        measure "$without" "" "$reference" $base
       else
-        measure "$without" "" "$reference"
         # shellcheck disable=SC2086
-        measure "$with" "" "$reference" $added
+        measure "$without" "" "$reference" $base
+        measure "$with" "" "$@"
       fi
       round=$((round + 1))
     done
   done
-  bench/summarize.sh --added "$out"
+  # shellcheck disable=SC2086
+  bench/summarize.sh --added "$out" $names
 }
 
 echo "Measuring $runs runs of each, ${idle_seconds} s idle each, in: $SCENARIO"

@@ -2,9 +2,10 @@
 # Prints the medians of the runs bench/startup.sh recorded in DIR, program
 # against reference, for each SCENARIO; then each later scenario against the
 # first, executable by executable. With --added, what each addition to the
-# reference costs: the medians of time to map and memory with it and without.
+# reference costs: the medians of time to map and memory with it and without;
+# "rest" is Pyrolune against the reference with all of them.
 # Usage: bench/summarize.sh DIR SCENARIO...
-#        bench/summarize.sh --added DIR
+#        bench/summarize.sh --added DIR ADDITION...
 set -eu
 added=""
 [ "$1" = --added ] && { added=1; shift; }
@@ -40,13 +41,14 @@ ratio_row() {
 if [ -n "$added" ]; then
   echo "Added to the reference: medians of $(wc -l <"$dir/add-font.txt") runs with it, then the difference to the runs without"
   printf '%-40s %8s %6s %11s %6s %8s %6s\n' "" "map ms" "+" "map CPU ms" "+" "RSS MiB" "+"
-  for with in "$dir"/add-*.txt; do
-    case $with in *-reference.txt) continue ;; esac
-    without=${with%.txt}-reference.txt
-    name=${with##*/add-}
+  for name in "$@"; do
+    with=$dir/add-$name.txt
+    without=$dir/add-$name-reference.txt
+    label=$name
+    [ "$name" = rest ] && label="rest: Pyrolune over all of them"
     for field in map_ms map_cpu_ms rss_kib; do
       printf '%s %s ' "$(median "$field" "$with")" "$(median "$field" "$without")"
-    done | awk -v name="${name%.txt}" '{ printf "%-40s %8.1f %+6.1f %11.1f %+6.1f %8.1f %+6.2f\n",
+    done | awk -v name="$label" '{ printf "%-40s %8.1f %+6.1f %11.1f %+6.1f %8.1f %+6.2f\n",
       name, $1, $1 - $2, $3, $3 - $4, $5 / 1024, ($5 - $6) / 1024 }'
   done
   exit 0

@@ -1,7 +1,9 @@
 # Embeds the window layouts (under the names in PYROLUNE_LAYOUT_RESOURCES,
-# "TFORM1", ...) and the icon (as "MAINICON") into a Qt program under
-# ":/pyrolune/". Tests embed the same files so that they load exactly what the
-# program loads; WITHOUT leaves out the layouts of the names it lists.
+# "TFORM1", ...) and the icon (as "MAINICON", its pixels decoded while
+# building by tools/iconpixels) into a Qt program under ":/pyrolune/",
+# uncompressed, so that the program reads them in place. Tests embed the same
+# files so that they load exactly what the program loads; WITHOUT leaves out
+# the layouts of the names it lists.
 function(pyrolune_add_qt_resources target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WITHOUT")
   set(files)
@@ -11,7 +13,13 @@ function(pyrolune_add_qt_resources target)
       list(APPEND files ${layout})
     endif()
   endforeach()
-  set(icon ${PROJECT_SOURCE_DIR}/app/icon/pyrolune-120.png)
+  set(png ${PROJECT_SOURCE_DIR}/app/icon/pyrolune-120.png)
+  set(icon ${CMAKE_CURRENT_BINARY_DIR}/${target}-icon.pixels)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND iconpixels ${png} ${icon}
+    DEPENDS iconpixels ${png}
+    COMMENT "Decoding the window icon for ${target}")
   set_source_files_properties(${icon} TARGET_DIRECTORY ${target} PROPERTIES QT_RESOURCE_ALIAS MAINICON)
-  qt_add_resources(${target} "${target}_resources" PREFIX "/pyrolune" BASE ${PROJECT_SOURCE_DIR} FILES ${files} ${icon})
+  qt_add_resources(${target} "${target}_resources" PREFIX "/pyrolune" BASE ${PROJECT_SOURCE_DIR}
+    OPTIONS --no-compress FILES ${files} ${icon})
 endfunction()

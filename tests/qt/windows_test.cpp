@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +102,24 @@ class WindowsTest : public QObject {
     // Ordinary windows: a dialog-type window would be transient, out of the
     // taskbar, and the calculator's window is the program's taskbar entry.
     QCOMPARE(window->windowType(), Qt::Window);
+  }
+
+  // Both windows carry the program's icon: the one 120-pixel image of the
+  // checked-in PNG, pixel for pixel as a pixmap holds it, which the window
+  // manager receives unscaled.
+  void windowIcon_data() {
+    QTest::addColumn<QString>("form");
+    QTest::newRow("calculator") << "Form1";
+    QTest::newRow("formulae") << "Form2";
+  }
+
+  void windowIcon() {
+    QFETCH(QString, form);
+    const QIcon icon = FormWindow(form)->windowIcon();
+    const QImage png(QStringLiteral(PYROLUNE_ICON_PNG), "PNG");
+    QVERIFY(!png.isNull());
+    QCOMPARE(icon.availableSizes(), QList<QSize>{png.size()});
+    QCOMPARE(icon.pixmap(png.size()).toImage(), QPixmap::fromImage(png).toImage());
   }
 
   void firstDisplay() {
