@@ -10,6 +10,9 @@ fonts-dejavu-core fonts-liberation fonts-wine libxml2-utils librsvg2-bin libxcb1
 dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6
 desktop-file-utils appstream dpkg-dev lintian dbus qt6-gtk-platformtheme
 clang-14 libclang-rt-14-dev"
+# The emulated 32-bit PC that runs the 32-bit Windows program
+# (scripts/windows32-image.sh, scripts/windows32-run.sh).
+packages="$packages qemu-system-x86 mmdebstrap busybox-static e2fsprogs"
 
 missing=""
 for package in $packages; do
