@@ -40,7 +40,7 @@ mmdebstrap --quiet --variant=extract --architectures=i386 \
 printf 'root:x:0:0:root:/root:/bin/sh\nnobody:x:65534:65534:nobody:/nonexistent:/bin/false\n' \
   >"$root/etc/passwd"
 printf 'root:x:0:\nnogroup:x:65534:\n' >"$root/etc/group"
-mkdir -p "$root/root"
+mkdir -p "$root/root" "$root/proc" "$root/sys" "$root/run" "$root/mnt"
 cp "$root/usr/i686-w64-mingw32/lib/zlib1.dll" "$root/usr/lib/i386-linux-gnu/wine/i386-windows/"
 rm -rf "$root/usr/share/doc" "$root/usr/share/man"
 

@@ -19,10 +19,10 @@ if [ $# -ne 7 ]; then
   echo "usage: $0 IMAGE_DIR WORK_DIR RELEASE_ZIP E2E_DRIVER WITHOUT_FORMULAE PROMPT_HOST RANDOM_DRIVER" >&2
   exit 2
 fi
-image=$1 work=$2 zip=$3
+image=$1 work=$2 zip=$(realpath "$3")
 repository=$(cd "$(dirname "$0")/.." && pwd)
 random_seconds=${PYROLUNE_RANDOM_SECONDS:-30}
-image_limit=1200 boot_limit=180 e2e_limit=900 random_limit=$((random_seconds + 240))
+image_limit=1200 boot_limit=420 e2e_limit=900 random_limit=$((random_seconds + 240))
 run_limit=$((boot_limit + 300 + e2e_limit + random_limit))
 
 # fail STEP LOG: the step's name, the end of its log, and a failed run.
@@ -81,7 +81,12 @@ echo "windows32: booted in $(($(date +%s) - start)) s"
 wait "$qemu" || fail run "$work/console.log"
 echo "windows32: guest ran for $(($(date +%s) - start)) s in all"
 
-debugfs -R "rdump /results $work" "$work/share.img" >"$work/results.log" 2>&1 ||
+# A guest that died before unmounting it leaves the last writes in the
+# disk's journal: e2fsck replays them (status 1: it mended the disk), debugfs
+# reads no journal.
+{ e2fsck -fy "$work/share.img" || [ $? -eq 1 ]; } >"$work/results.log" 2>&1 ||
+  fail results "$work/results.log"
+debugfs -R "rdump /results $work" "$work/share.img" >>"$work/results.log" 2>&1 ||
   fail results "$work/results.log"
 [ -d "$work/results" ] || fail results "$work/console.log"
 for status in "$work"/results/*.status; do

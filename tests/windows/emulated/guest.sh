@@ -3,17 +3,18 @@
 # shared disk is at /mnt, with this script, the repository's test scripts in
 # their usual places, the programs in bin/ and settings in settings.sh. Runs
 # each step under its time limit and leaves its log, exit status and seconds
-# in results/, then powers the machine off, whatever happened.
+# in results/, then powers the machine off, whatever happened. The system
+# has no mount, awk or poweroff of its own: busybox's serve.
 export PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root
 share=/mnt
 results=$share/results
-mount -t proc proc /proc
-mount -t sysfs sys /sys
-mount -t tmpfs tmp /tmp
+busybox mount -t proc proc /proc
+busybox mount -t sysfs sys /sys
+busybox mount -t tmpfs tmp /tmp
 mkdir -p /dev/shm /dev/pts /run "$results"
-mount -t tmpfs shm /dev/shm
-mount -t devpts devpts /dev/pts
-mount -t tmpfs run /run
+busybox mount -t tmpfs shm /dev/shm
+busybox mount -t devpts devpts /dev/pts
+busybox mount -t tmpfs run /run
 . "$share/settings.sh"
 
 seconds() {
@@ -22,8 +23,8 @@ seconds() {
 
 finish() {
   sync
-  umount "$share"
-  poweroff -f
+  busybox umount "$share"
+  busybox poweroff -f
 }
 trap finish EXIT
 
@@ -37,7 +38,7 @@ step() {
   status=$?
   [ "$status" -eq 124 ] && echo "$name: stopped after its limit of $limit s" >>"$results/$name.log"
   echo "$status" >"$results/$name.status"
-  echo "$start $(seconds)" | awk '{ printf "%.1f\n", $2 - $1 }' >"$results/$name.seconds"
+  echo "$start $(seconds)" | busybox awk '{ printf "%.1f\n", $2 - $1 }' >"$results/$name.seconds"
   echo "windows32-guest: $name ended with $status"
 }
 
