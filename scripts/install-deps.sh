@@ -20,9 +20,11 @@ native_debian12=""
 # Debian 13 adds the screen reader test's speech chain here.
 native_debian13=""
 
-# The Windows programs: both cross compilers, and Wine to run the tests.
+# The Windows programs: both cross compilers, Wine to run the tests, and the
+# emulated 32-bit PC that runs the 32-bit program (scripts/windows32-image.sh,
+# scripts/windows32-run.sh).
 windows="g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
-fonts-wine icoutils"
+fonts-wine icoutils qemu-system-x86 mmdebstrap busybox-static e2fsprogs"
 windows_debian12=""
 windows_debian13=""
 

@@ -1,13 +1,13 @@
 #!/bin/sh
 # Installs what is missing, then configures, builds and runs every test of
-# each target through its workflow preset (CMakePresets.json). The 32-bit
-# Windows build only has its file checked: this machine cannot run it. The
-# last two build, check and pack what ships: the Windows zips and the Debian
-# package. Arguments name the workflows to run instead of all of them
+# each target through its workflow preset (CMakePresets.json). The Windows
+# zips come before the 32-bit Windows build, whose tests run the 32-bit
+# program from its zip in an emulated PC; the Debian package comes last.
+# Arguments name the workflows to run instead of all of them
 # (`scripts/test.sh debug deb`); only their packages are installed.
 set -eu
 cd "$(dirname "$0")/.."
-[ $# -gt 0 ] || set -- debug fuzz windows-x86_64 windows-i686 windows-release deb
+[ $# -gt 0 ] || set -- debug fuzz windows-x86_64 windows-release windows-i686 deb
 groups=""
 for target in "$@"; do
   case "$target" in

@@ -7,6 +7,8 @@ prefix=$1
 shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
+# The emulated 32-bit system (scripts/windows32-image.sh) has only 32-bit Wine.
+[ -x "$wine" ] || wine=/usr/lib/wine/wine
 mkdir -p "$prefix"
 exec 9>"$prefix.lock"
 flock 9
