@@ -13,5 +13,8 @@ function(pyrolune_add_qt_resources target)
   endforeach()
   set(icon ${PROJECT_SOURCE_DIR}/app/icon/pyrolune-120.png)
   set_source_files_properties(${icon} TARGET_DIRECTORY ${target} PROPERTIES QT_RESOURCE_ALIAS MAINICON)
-  qt_add_resources(${target} "${target}_resources" PREFIX "/pyrolune" BASE ${PROJECT_SOURCE_DIR} FILES ${files} ${icon})
+  # rcc's first format stores no file times, which a fresh checkout changes;
+  # nothing here asks a resource for its time.
+  qt_add_resources(${target} "${target}_resources" PREFIX "/pyrolune" BASE ${PROJECT_SOURCE_DIR}
+    FILES ${files} ${icon} OPTIONS --format-version 1)
 endfunction()
