@@ -20,6 +20,8 @@ function(pyrolune_add_qt_resources target)
     DEPENDS iconpixels ${png}
     COMMENT "Decoding the window icon for ${target}")
   set_source_files_properties(${icon} TARGET_DIRECTORY ${target} PROPERTIES QT_RESOURCE_ALIAS MAINICON)
+  # rcc's first format stores no file times, which a fresh checkout changes;
+  # nothing here asks a resource for its time.
   qt_add_resources(${target} "${target}_resources" PREFIX "/pyrolune" BASE ${PROJECT_SOURCE_DIR}
-    OPTIONS --no-compress FILES ${files} ${icon})
+    OPTIONS --no-compress --format-version 1 FILES ${files} ${icon})
 endfunction()

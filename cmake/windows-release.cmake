@@ -20,7 +20,10 @@ function(pyrolune_windows_release component processor bits runs_on)
       -DCMAKE_BUILD_TYPE=Release
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target pyrolune
     INSTALL_COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
-    COMMAND ${processor}-w64-mingw32-strip -o ${exe} <BINARY_DIR>/app/pyrolune.exe
+    # strip stamps the program it writes with the time, unless
+    # SOURCE_DATE_EPOCH names one.
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PYROLUNE_SOURCE_DATE_EPOCH}
+      ${processor}-w64-mingw32-strip -o ${exe} <BINARY_DIR>/app/pyrolune.exe
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON)
 
@@ -55,4 +58,8 @@ set(CPACK_PACKAGE_VENDOR "The Pyrolune developers")
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL win32 win64)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/sha256sums.cmake)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(CPACK_PYROLUNE_PYTHON ${Python3_EXECUTABLE})
 include(CPack)
+
+pyrolune_add_reproducible_test(windows-release windows-release "*.zip" SHA256SUMS)

@@ -1,10 +1,15 @@
-# Run by CPack once the zips are made (CPACK_POST_BUILD_SCRIPTS): checks that
-# each holds what a user needs, then writes their sums beside them in the
-# format `sha256sum -c SHA256SUMS` reads.
+# Run by CPack once the zips are made (CPACK_POST_BUILD_SCRIPTS): rewrites
+# each so that a rebuild of the same commit gives the same bytes
+# (repack-zip.py), checks that it holds what a user needs, then writes their
+# sums beside them in the format `sha256sum -c SHA256SUMS` reads.
 set(expected LICENSE.txt README.txt pyrolune.exe)
 set(sums "")
-foreach(package IN LISTS CPACK_PACKAGE_FILES)
+set(packages ${CPACK_PACKAGE_FILES})
+list(SORT packages)
+foreach(package IN LISTS packages)
   get_filename_component(name ${package} NAME)
+  execute_process(COMMAND ${CPACK_PYROLUNE_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/repack-zip.py
+    ${package} ${CPACK_PYROLUNE_SOURCE_DATE_EPOCH} COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${package}
     OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX REPLACE "\n$" "" listing "${listing}")
