@@ -50,24 +50,34 @@ void KeepMoveAndClose(HWND window) {
 
 }  // namespace
 
-FormWindow::FormWindow(TForm& form, HWND owner, FontSet& fonts) : form_(form), fonts_(fonts) {
-  const Frame frame = FrameOf(form.BorderStyle());
+FormWindow::FormWindow(TForm& form, HWND owner, FontSet& fonts)
+    : form_(form), fonts_(fonts), owner_(owner) {}
+
+void FormWindow::Realize() {
+  if (Handle()) {
+    return;
+  }
+  const Frame frame = FrameOf(form_.BorderStyle());
   Create({.className = L"PyroluneForm",
           .style = frame.style,
-          .exStyle = frame.exStyle,
-          .bounds = OuterRect(form.Bounds(), frame),
-          .parent = owner,
-          .caption = Widen(form.Caption())});
-  if (form.BorderStyle() == TBorderStyle::bsDialog) {
+          .exStyle = frame.exStyle | (stayOnTop_ ? WS_EX_TOPMOST : 0),
+          .bounds = OuterRect(form_.Bounds(), frame),
+          .parent = owner_,
+          .caption = Widen(form_.Caption())});
+  if (form_.BorderStyle() == TBorderStyle::bsDialog) {
     KeepMoveAndClose(Handle());
   } else {
     SetApplicationIcon(Handle());
   }
   HideFocusCues(Handle());
+  EnableWindow(Handle(), enabled_);
+  RealizeControlPeers(form_);
 }
 
 void FormWindow::InvalidateArea(const RECT& area) {
-  InvalidateRect(Handle(), &area, TRUE);
+  if (Handle()) {
+    InvalidateRect(Handle(), &area, TRUE);
+  }
 }
 
 std::unique_ptr<ControlPeer> FormWindow::CreateControl(TControl& control) {
@@ -75,16 +85,23 @@ std::unique_ptr<ControlPeer> FormWindow::CreateControl(TControl& control) {
 }
 
 void FormWindow::Show() {
+  Realize();
   ShowWindow(Handle(), SW_SHOW);
   BringWindowToTop(Handle());
   SetForegroundWindow(Handle());
 }
 
 void FormWindow::Hide() {
-  ShowWindow(Handle(), SW_HIDE);
+  if (Handle()) {
+    ShowWindow(Handle(), SW_HIDE);
+  }
 }
 
 void FormWindow::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (!Handle()) {
+    return;
+  }
   if (!enabled) {
     // A button pressed in this window must not keep the mouse from the modal
     // box that disables it.
@@ -97,13 +114,21 @@ void FormWindow::SetEnabled(bool enabled) {
 }
 
 void FormWindow::SetStayOnTop(bool stayOnTop) {
+  stayOnTop_ = stayOnTop;
+  if (!Handle()) {
+    return;
+  }
+  // The owner stays where it is. Wine, asked to move the owner too, leaves a
+  // window that lies right above its owner in the topmost band.
   Checked(SetWindowPos(Handle(), stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER),
           "SetWindowPos");
 }
 
 void FormWindow::Activate() {
-  SetForegroundWindow(Handle());
+  if (Handle()) {
+    SetForegroundWindow(Handle());
+  }
 }
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

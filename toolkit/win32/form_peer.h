@@ -2,7 +2,8 @@
 
 // A form's native window: a top-level window owned by the application's
 // taskbar window, labels painted on its surface, every windowed control a
-// child above them.
+// child above them. The window and its children are made when the form is
+// first shown: a form that stays hidden costs the start-up nothing.
 
 #include <windows.h>
 
@@ -23,6 +24,7 @@ class FormWindow final : public NativeWindow, public FormPeer {
  public:
   FormWindow(TForm& form, HWND owner, FontSet& fonts);
 
+  // Handle() is null until the form is first shown.
   TForm& Form() const { return form_; }
   FontSet& Fonts() const { return fonts_; }
   void InvalidateArea(const RECT& area);
@@ -38,10 +40,15 @@ class FormWindow final : public NativeWindow, public FormPeer {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Makes the window and its controls' windows, once.
+  void Realize();
   void Paint();
 
   TForm& form_;
   FontSet& fonts_;
+  HWND owner_;
+  bool enabled_ = true;
+  bool stayOnTop_ = false;
   AccessibleSlot accessible_;
 };
 
