@@ -25,7 +25,7 @@ HRESULT NoText(BSTR* out) {
 
 HRESULT NoChild(VARIANT* out) {
   if (out) {
-    VariantInit(out);
+    Accessibility().variantInit(out);
   }
   return S_FALSE;
 }
