@@ -127,6 +127,9 @@ AccessibleObject* MakeFormObject(HWND window, const TForm& form);
 // shows a new text (its value once named, else its name), or shows or hides.
 void AnnounceLabelText(const TControl& label, HWND form);
 void AnnounceLabelShown(const TControl& label, HWND form, bool shown);
+// Tells them that a label that is a live region shows a new text; nothing
+// for any other label.
+void AnnounceLiveRegionChange(const TControl& label, HWND form);
 
 // A window's one object: made on the first request, cut off when the window
 // goes (at the latest when the slot is destroyed).

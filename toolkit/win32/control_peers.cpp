@@ -292,11 +292,19 @@ class LabelPeer final : public ControlPeer {
         visible_(label.Visible()) {}
 
   void SetText(const std::string& utf8) override {
-    Repaint([&] { text_ = Widen(utf8); });
+    std::wstring text = Widen(utf8);
+    const bool changed = text != text_;
+    Repaint([&] { text_ = std::move(text); });
     // Nobody can listen to a form whose window is not made yet.
-    if (form_.Handle()) {
-      AnnounceLabelText(label_, form_.Handle());
+    if (!form_.Handle()) {
+      return;
     }
+    // The live region first: a listener that reads on the value change has
+    // both by then.
+    if (changed) {
+      AnnounceLiveRegionChange(label_, form_.Handle());
+    }
+    AnnounceLabelText(label_, form_.Handle());
   }
   void SetVisible(bool visible) override {
     Repaint([&] { visible_ = visible; });
