@@ -118,10 +118,19 @@ void FormWindow::SetStayOnTop(bool stayOnTop) {
   if (!Handle()) {
     return;
   }
-  // The owner stays where it is. Wine, asked to move the owner too, leaves a
-  // window that lies right above its owner in the topmost band.
-  Checked(SetWindowPos(Handle(), stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER),
+  PlaceInBand(stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST);
+  if (!stayOnTop && (GetWindowLongW(Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+    // Wine keeps an owned window in the topmost band when its owner lies
+    // right beneath it: the owner goes to the bottom, beneath the other
+    // windows, and the window leaves the band.
+    Checked(SetWindowPos(owner_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+            "SetWindowPos");
+    PlaceInBand(HWND_NOTOPMOST);
+  }
+}
+
+void FormWindow::PlaceInBand(HWND band) {
+  Checked(SetWindowPos(Handle(), band, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
           "SetWindowPos");
 }
 

@@ -42,6 +42,8 @@ class FormWindow final : public NativeWindow, public FormPeer {
  private:
   // Makes the window and its controls' windows, once.
   void Realize();
+  // HWND_TOPMOST or HWND_NOTOPMOST.
+  void PlaceInBand(HWND band);
   void Paint();
 
   TForm& form_;
