@@ -4,7 +4,9 @@
 // painted on the form and so unknown to the system, is an element of this
 // object: static text named by the layout (or by its text) whose value, once
 // named, is the text it shows. Hit tests find what lies on top: a native
-// window, else the label painted there.
+// window, else the label painted there. A named label shows a status that
+// changes while the focus stays elsewhere (the result): it is a polite live
+// region, so that screen readers speak each new text unasked.
 
 #include <optional>
 
@@ -25,7 +27,7 @@ HRESULT NoText(BSTR* out) {
 
 HRESULT NoChild(VARIANT* out) {
   if (out) {
-    VariantInit(out);
+    Accessibility().variantInit(out);
   }
   return S_FALSE;
 }
@@ -42,6 +44,62 @@ LONG ChildIdOf(const TControl& control) {
     }
   }
   return CHILDID_SELF;
+}
+
+// The live-region property and its polite value, and the service that sets
+// it on an element of a window's object; spelled out, as mingw's import
+// libraries lack them.
+constexpr GUID kLiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
+constexpr CLSID kAccPropServices = {
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr IID kIAccPropServices = {
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+// Raised by Windows 8 and later; older systems pass it on unread.
+constexpr DWORD kLiveRegionChanged = 0x8019;
+
+bool IsLiveRegion(const TControl& control) {
+  const std::optional<LabelReading> label = ReadLabel(control);
+  return label && label->value;
+}
+
+// Calls `use` with the property service for each of the form's live regions.
+template <class Use>
+void ForLiveRegions(const TForm& form, Use use) {
+  IAccPropServices* services = nullptr;
+  if (FAILED(Accessibility().coCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                              kIAccPropServices,
+                                              reinterpret_cast<void**>(&services)))) {
+    return;
+  }
+  for (const auto& control : form.Controls()) {
+    if (IsLiveRegion(*control)) {
+      use(*services, ChildIdOf(*control));
+    }
+  }
+  services->Release();
+}
+
+// Set before the form's object is first handed out, so that every client
+// reads the property; a system without the service reads none.
+void MarkLiveRegions(HWND window, const TForm& form) {
+  ForLiveRegions(form, [&](IAccPropServices& services, LONG child) {
+    VARIANT polite{};
+    Accessibility().variantInit(&polite);
+    polite.vt = VT_I4;
+    polite.lVal = kPolite;
+    services.SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), static_cast<DWORD>(child),
+                         kLiveSettingProperty, polite);
+  });
+}
+
+void UnmarkLiveRegions(HWND window, const TForm& form) {
+  ForLiveRegions(form, [&](IAccPropServices& services, LONG child) {
+    MSAAPROPID property = kLiveSettingProperty;
+    services.ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), static_cast<DWORD>(child),
+                            &property, 1);
+  });
 }
 
 // The last-painted shown label at a point of the client area, or the form.
@@ -218,7 +276,12 @@ class FormObject final : public AccessibleObject {
   }
 
  private:
-  void Forget() override { form_ = nullptr; }
+  void Forget() override {
+    if (form_) {
+      UnmarkLiveRegions(Window(), *form_);
+    }
+    form_ = nullptr;
+  }
 
   const TControl* ControlAt(const VARIANT& child) const {
     if (!form_ || child.vt != VT_I4 || child.lVal < 1 ||
@@ -257,6 +320,12 @@ void AnnounceLabelText(const TLabel& label, HWND form) {
   NotifyWinEvent(event, form, OBJID_CLIENT, ChildIdOf(label));
 }
 
+void AnnounceLiveRegionChange(const TControl& label, HWND form) {
+  if (IsLiveRegion(label)) {
+    NotifyWinEvent(kLiveRegionChanged, form, OBJID_CLIENT, ChildIdOf(label));
+  }
+}
+
 void AnnounceLabelShown(const TControl& label, HWND form, bool shown) {
   NotifyWinEvent(shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, form, OBJID_CLIENT,
                  ChildIdOf(label));
@@ -264,7 +333,11 @@ void AnnounceLabelShown(const TControl& label, HWND form, bool shown) {
 
 AccessibleObject* MakeFormObject(HWND window, const TForm& form) {
   IAccessible* standard = StandardClientObject(window);
-  return standard ? new FormObject(window, standard, form) : nullptr;
+  if (!standard) {
+    return nullptr;
+  }
+  MarkLiveRegions(window, form);
+  return new FormObject(window, standard, form);
 }
 
 }  // namespace tk::win32

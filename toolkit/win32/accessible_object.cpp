@@ -14,7 +14,7 @@ HRESULT ReturnText(const std::wstring& text, BSTR* out) {
   if (!out) {
     return E_INVALIDARG;
   }
-  *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  *out = Accessibility().sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
   return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -22,7 +22,7 @@ HRESULT ReturnNumber(LONG number, VARIANT* out) {
   if (!out) {
     return E_INVALIDARG;
   }
-  VariantInit(out);
+  Accessibility().variantInit(out);
   out->vt = VT_I4;
   out->lVal = number;
   return S_OK;
@@ -33,15 +33,15 @@ HRESULT ReturnWindowObject(HWND window, IDispatch** out) {
     return E_INVALIDARG;
   }
   *out = nullptr;
-  return AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
-                                    reinterpret_cast<void**>(out));
+  return Accessibility().accessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW),
+                                                    IID_IDispatch, reinterpret_cast<void**>(out));
 }
 
 HRESULT ReturnWindowObject(HWND window, VARIANT* out) {
   if (!out) {
     return E_INVALIDARG;
   }
-  VariantInit(out);
+  Accessibility().variantInit(out);
   const HRESULT result = ReturnWindowObject(window, &out->pdispVal);
   if (SUCCEEDED(result)) {
     out->vt = VT_DISPATCH;
@@ -64,7 +64,7 @@ void AccessibleObject::Disconnect() {
     standard_->Release();
     standard_ = nullptr;
   }
-  CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+  Accessibility().coDisconnectObject(static_cast<IAccessible*>(this), 0);
 }
 
 HRESULT AccessibleObject::QueryInterface(REFIID id, void** object) {
@@ -222,8 +222,8 @@ HRESULT AccessibleObject::put_accValue(VARIANT child, BSTR value) {
 
 IAccessible* StandardClientObject(HWND window) {
   IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, kIAccessible,
-                                       reinterpret_cast<void**>(&standard)))) {
+  if (FAILED(Accessibility().createStdAccessibleObject(window, OBJID_CLIENT, kIAccessible,
+                                                       reinterpret_cast<void**>(&standard)))) {
     return nullptr;
   }
   return standard;

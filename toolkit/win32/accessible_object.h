@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include "toolkit/win32/accessibility_libraries.h"
+
 namespace tk {
 class TControl;
 class TLabel;
@@ -126,6 +128,9 @@ AccessibleObject* MakeFormObject(HWND window, const TForm& form);
 // shows a new text (its value once named, else its name), or shows or hides.
 void AnnounceLabelText(const TLabel& label, HWND form);
 void AnnounceLabelShown(const TControl& label, HWND form, bool shown);
+// Tells them that a label that is a live region shows a new text; nothing
+// for any other label.
+void AnnounceLiveRegionChange(const TControl& label, HWND form);
 
 // A window's one object: made on the first request, cut off when the window
 // goes (at the latest when the slot is destroyed).
@@ -137,16 +142,22 @@ class AccessibleSlot {
   ~AccessibleSlot() { Close(); }
 
   // Answers WM_GETOBJECT: for the client area, the object that `make`
-  // returns; any other request gets 0, so that the system answers it.
+  // returns, the screen-reader libraries loaded first; any other request
+  // gets 0, so that the system answers it.
   template <class Make>
   LRESULT Answer(WPARAM wParam, LPARAM lParam, Make make) {
     if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) {
       return 0;
     }
+    const AccessibilityLibraries* libraries = LoadAccessibilityLibraries();
+    if (!libraries) {
+      return 0;
+    }
     if (!object_) {
       object_ = make();
     }
-    return object_ ? LresultFromObject(kIAccessible, wParam, static_cast<IAccessible*>(object_))
+    return object_ ? libraries->lresultFromObject(kIAccessible, wParam,
+                                                  static_cast<IAccessible*>(object_))
                    : 0;
   }
   void Close();

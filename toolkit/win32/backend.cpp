@@ -7,8 +7,8 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
+#include "toolkit/win32/accessibility_libraries.h"
 #include "toolkit/win32/backend_parts.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/form_peer.h"
@@ -27,24 +27,13 @@ void UseCommonControls() {
   InitCommonControlsEx(&controls);
 }
 
-// The thread's COM apartment, through which other processes reach the
-// objects our windows hand to assistive technology.
-class ComApartment {
- public:
-  ComApartment()
-      : joined_(
-            SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-  ~ComApartment() {
-    if (joined_) {
-      CoUninitialize();
-    }
-  }
-
- private:
-  bool joined_;
+// The end of the thread's COM apartment, which the first screen reader's
+// request joins (accessibility_libraries.h).
+struct ComApartmentEnd {
+  ComApartmentEnd() = default;
+  ComApartmentEnd(const ComApartmentEnd&) = delete;
+  ComApartmentEnd& operator=(const ComApartmentEnd&) = delete;
+  ~ComApartmentEnd() { LeaveComApartment(); }
 };
 
 class Win32Backend final : public Backend {
@@ -91,7 +80,7 @@ class Win32Backend final : public Backend {
  private:
   // Declared first: the forms' windows, their accessible objects and fonts
   // are gone before the apartment and the fonts.
-  ComApartment apartment_;
+  ComApartmentEnd apartment_;
   FontSet fonts_;
   std::unique_ptr<TaskbarWindow> taskbar_;
 };

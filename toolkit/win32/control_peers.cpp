@@ -268,12 +268,25 @@ class LabelPeer final : public ControlPeer {
         visible_(label.Visible()) {}
 
   void SetText(const std::string& utf8) override {
-    Repaint([&] { text_ = Widen(utf8); });
+    std::wstring text = Widen(utf8);
+    const bool changed = text != text_;
+    Repaint([&] { text_ = std::move(text); });
+    // Nobody can listen to a form whose window is not made yet.
+    if (!form_.Handle()) {
+      return;
+    }
+    // The live region first: a listener that reads on the value change has
+    // both by then.
+    if (changed) {
+      AnnounceLiveRegionChange(label_, form_.Handle());
+    }
     AnnounceLabelText(label_, form_.Handle());
   }
   void SetVisible(bool visible) override {
     Repaint([&] { visible_ = visible; });
-    AnnounceLabelShown(label_, form_.Handle(), visible);
+    if (form_.Handle()) {
+      AnnounceLabelShown(label_, form_.Handle(), visible);
+    }
   }
   TSize MeasureText(const std::string& utf8, const TFont& font) override {
     const SIZE size = MeasureLine(form_.Handle(), form_.Fonts().Get(font), Widen(utf8));
@@ -352,12 +365,8 @@ std::unique_ptr<ControlPeer> CreateCheckBoxPeer(TCheckBox& checkBox, FormWindow&
   return std::make_unique<CheckBoxPeer>(window, checkBox);
 }
 
-}  // namespace
-
-std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& window) {
+std::unique_ptr<ControlPeer> CreateWindowedPeer(TControl& control, FormWindow& window) {
   switch (control.Kind()) {
-    case ControlKind::Label:
-      return std::make_unique<LabelPeer>(static_cast<TLabel&>(control), window);
     case ControlKind::Edit:
       return CreateEditPeer(static_cast<TEdit&>(control), window);
     case ControlKind::Button:
@@ -370,8 +379,86 @@ std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& wi
       return std::make_unique<PanelPeer>(static_cast<TPanel&>(control), window);
     case ControlKind::Memo:
       return CreateMemoPeer(static_cast<TMemo&>(control), window);
+    case ControlKind::Label:
+      break;
   }
   return nullptr;
+}
+
+// A windowed control's peer before its form's window exists. The core holds
+// every state a peer mirrors (text, visibility, check mark, item), so the
+// native window made later from the control shows all that was said before;
+// until then there is nothing to update or focus.
+class DeferredPeer final : public ControlPeer {
+ public:
+  DeferredPeer(TControl& control, FormWindow& form) : control_(control), form_(form) {}
+
+  void Realize() {
+    if (!real_) {
+      real_ = CreateWindowedPeer(control_, form_);
+    }
+  }
+  const ControlPeer* Real() const { return real_.get(); }
+
+  void SetText(const std::string& utf8) override {
+    Pass([&](ControlPeer& p) { p.SetText(utf8); });
+  }
+  void SetVisible(bool visible) override {
+    Pass([&](ControlPeer& p) { p.SetVisible(visible); });
+  }
+  void Focus(int item) override {
+    Pass([&](ControlPeer& p) { p.Focus(item); });
+  }
+  void SetChecked(bool checked) override {
+    Pass([&](ControlPeer& p) { p.SetChecked(checked); });
+  }
+  void SetItemIndex(int index) override {
+    Pass([&](ControlPeer& p) { p.SetItemIndex(index); });
+  }
+  // Only labels measure and place text, and labels are never deferred.
+  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
+  void PlaceText(const TRect&, const TFont&) override {}
+
+ private:
+  template <class Call>
+  void Pass(Call call) {
+    if (real_) {
+      call(*real_);
+    }
+  }
+
+  TControl& control_;
+  FormWindow& form_;
+  std::unique_ptr<ControlPeer> real_;
+};
+
+// The peer that does the work: the realized one behind a deferred peer.
+const ControlPeer* WorkingPeer(const TControl& control) {
+  const ControlPeer* peer = control.Peer();
+  if (const auto* deferred = dynamic_cast<const DeferredPeer*>(peer)) {
+    return deferred->Real();
+  }
+  return peer;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& window) {
+  if (control.Kind() == ControlKind::Label) {
+    return std::make_unique<LabelPeer>(static_cast<TLabel&>(control), window);
+  }
+  if (window.Handle()) {
+    return CreateWindowedPeer(control, window);
+  }
+  return std::make_unique<DeferredPeer>(control, window);
+}
+
+void RealizeControlPeers(const TForm& form) {
+  for (const auto& control : form.Controls()) {
+    if (auto* deferred = dynamic_cast<DeferredPeer*>(control->Peer())) {
+      deferred->Realize();
+    }
+  }
 }
 
 std::optional<LabelReading> ReadLabel(const TControl& control) {
@@ -382,10 +469,11 @@ std::optional<LabelReading> ReadLabel(const TControl& control) {
 }
 
 HWND NativeWindowOf(const TControl& control) {
-  if (const auto* single = dynamic_cast<const SingleWindowPeer*>(control.Peer())) {
+  const ControlPeer* peer = WorkingPeer(control);
+  if (const auto* single = dynamic_cast<const SingleWindowPeer*>(peer)) {
     return single->Handle();
   }
-  if (const auto* own = dynamic_cast<const NativeWindow*>(control.Peer())) {
+  if (const auto* own = dynamic_cast<const NativeWindow*>(peer)) {
     return own->Handle();
   }
   return nullptr;

@@ -50,24 +50,34 @@ void KeepMoveAndClose(HWND window) {
 
 }  // namespace
 
-FormWindow::FormWindow(TForm& form, HWND owner, FontSet& fonts) : form_(form), fonts_(fonts) {
-  const Frame frame = FrameOf(form.BorderStyle());
+FormWindow::FormWindow(TForm& form, HWND owner, FontSet& fonts)
+    : form_(form), fonts_(fonts), owner_(owner) {}
+
+void FormWindow::Realize() {
+  if (Handle()) {
+    return;
+  }
+  const Frame frame = FrameOf(form_.BorderStyle());
   Create({.className = L"PyroluneForm",
           .style = frame.style,
-          .exStyle = frame.exStyle,
-          .bounds = OuterRect(form.Bounds(), frame),
-          .parent = owner,
-          .caption = Widen(form.Caption())});
-  if (form.BorderStyle() == TBorderStyle::bsDialog) {
+          .exStyle = frame.exStyle | (stayOnTop_ ? WS_EX_TOPMOST : 0),
+          .bounds = OuterRect(form_.Bounds(), frame),
+          .parent = owner_,
+          .caption = Widen(form_.Caption())});
+  if (form_.BorderStyle() == TBorderStyle::bsDialog) {
     KeepMoveAndClose(Handle());
   } else {
     SetApplicationIcon(Handle());
   }
   HideFocusCues(Handle());
+  EnableWindow(Handle(), enabled_);
+  RealizeControlPeers(form_);
 }
 
 void FormWindow::InvalidateArea(const RECT& area) {
-  InvalidateRect(Handle(), &area, TRUE);
+  if (Handle()) {
+    InvalidateRect(Handle(), &area, TRUE);
+  }
 }
 
 std::unique_ptr<ControlPeer> FormWindow::CreateControl(TControl& control) {
@@ -75,16 +85,23 @@ std::unique_ptr<ControlPeer> FormWindow::CreateControl(TControl& control) {
 }
 
 void FormWindow::Show() {
+  Realize();
   ShowWindow(Handle(), SW_SHOW);
   BringWindowToTop(Handle());
   SetForegroundWindow(Handle());
 }
 
 void FormWindow::Hide() {
-  ShowWindow(Handle(), SW_HIDE);
+  if (Handle()) {
+    ShowWindow(Handle(), SW_HIDE);
+  }
 }
 
 void FormWindow::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (!Handle()) {
+    return;
+  }
   if (!enabled) {
     // A button pressed in this window must not keep the mouse from the modal
     // box that disables it.
@@ -97,13 +114,30 @@ void FormWindow::SetEnabled(bool enabled) {
 }
 
 void FormWindow::SetStayOnTop(bool stayOnTop) {
-  Checked(SetWindowPos(Handle(), stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+  stayOnTop_ = stayOnTop;
+  if (!Handle()) {
+    return;
+  }
+  PlaceInBand(stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST);
+  if (!stayOnTop && (GetWindowLongW(Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+    // Wine keeps an owned window in the topmost band when its owner lies
+    // right beneath it: the owner goes to the bottom, beneath the other
+    // windows, and the window leaves the band.
+    Checked(SetWindowPos(owner_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+            "SetWindowPos");
+    PlaceInBand(HWND_NOTOPMOST);
+  }
+}
+
+void FormWindow::PlaceInBand(HWND band) {
+  Checked(SetWindowPos(Handle(), band, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
           "SetWindowPos");
 }
 
 void FormWindow::Activate() {
-  SetForegroundWindow(Handle());
+  if (Handle()) {
+    SetForegroundWindow(Handle());
+  }
 }
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

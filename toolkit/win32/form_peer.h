@@ -2,7 +2,8 @@
 
 // A form's native window: a top-level window owned by the application's
 // taskbar window, labels painted on its surface, every windowed control a
-// child above them.
+// child above them. The window and its children are made when the form is
+// first shown: a form that stays hidden costs the start-up nothing.
 
 #include <windows.h>
 
@@ -37,10 +38,17 @@ class FormWindow final : public NativeWindow, public FormPeer {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Makes the window and its controls' windows, once.
+  void Realize();
+  // HWND_TOPMOST or HWND_NOTOPMOST.
+  void PlaceInBand(HWND band);
   void Paint();
 
   TForm& form_;
   FontSet& fonts_;
+  HWND owner_;
+  bool enabled_ = true;
+  bool stayOnTop_ = false;
   AccessibleSlot accessible_;
 };
 

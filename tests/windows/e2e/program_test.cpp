@@ -53,9 +53,23 @@ HWND TopLevelWindowCaptioned(const AppProcess& app, const std::wstring& caption)
   return nullptr;
 }
 
-using ProgramTest = RunningCalculator;
+class ProgramTest : public RunningCalculator {
+ protected:
+  // The formulae window is made when it is first shown.
+  void ShowFormulae() {
+    Click(calculator_.Button(L"Formulae"));
+    ASSERT_TRUE(app_.WaitForWindow(L"Formulae")) << "the Formulae button shows no window";
+  }
+};
+
+TEST_F(ProgramTest, TheFormulaeWindowIsMadeWhenFirstShown) {
+  EXPECT_FALSE(TopLevelWindowCaptioned(app_, L"Formulae"))
+      << "a window nobody has asked for costs the start-up its making";
+  ShowFormulae();
+}
 
 TEST_F(ProgramTest, WindowsHaveTheirFramesPlacesAndSizes) {
+  ShowFormulae();
   for (const Frame& frame : kFrames) {
     SCOPED_TRACE(frame.name);
     HWND window = TopLevelWindowCaptioned(app_, frame.caption);
@@ -75,6 +89,7 @@ TEST_F(ProgramTest, WindowsHaveTheirFramesPlacesAndSizes) {
 }
 
 TEST_F(ProgramTest, HasOneTaskbarButtonThatOwnsBothWindows) {
+  ShowFormulae();
   // Windows gives a taskbar button to each visible, unowned window that is
   // no tool window, and to each with WS_EX_APPWINDOW.
   std::vector<HWND> buttons;

@@ -2,7 +2,7 @@
 // process: every control by role and the layout's name, the groups' items,
 // the result read as a value where it is painted, default actions and
 // BM_CLICK (what UI Automation's Invoke sends) clicking through the program,
-// and the event that lets a listener announce a new result.
+// and the events that let a listener announce a new result.
 
 #include <gtest/gtest.h>
 
@@ -268,6 +268,84 @@ TEST_F(ScreenReaderTest, ANewResultIsAnnouncedAsAValueChange) {
   });
   UnhookWinEvent(hook);
   EXPECT_EQ(announced, L"5,796");
+}
+
+// EVENT_OBJECT_LIVEREGIONCHANGED, which mingw's headers give only for
+// Windows 8 and later.
+constexpr DWORD kLiveRegionChanged = 0x8019;
+std::vector<ValueChange> liveRegionChanges;
+
+void CALLBACK NoteLiveRegionChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child,
+                                   DWORD, DWORD) {
+  liveRegionChanges.push_back({window, object, child});
+}
+
+void DispatchEvents() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    DispatchMessageW(&message);
+  }
+}
+
+// The values the result showed in the events from `first` on.
+std::vector<std::wstring> ResultValuesIn(const std::vector<ValueChange>& events,
+                                         std::size_t first) {
+  // Reading an object lets more events in: read from a copy.
+  const std::vector<ValueChange> copy(events.begin() + static_cast<std::ptrdiff_t>(first),
+                                      events.end());
+  std::vector<std::wstring> values;
+  for (const ValueChange& event : copy) {
+    const Accessible changed = ObjectOfEvent(event.window, event.object, event.child);
+    if (changed.Name() == L"Temperature" && changed.Value()) {
+      values.push_back(*changed.Value());
+    }
+  }
+  return values;
+}
+
+// The focus stays on Calculate after Tab, so only a live region makes a
+// screen reader speak the new result. The program raises the live-region
+// event before the value change, so once the value change is in, so is it.
+TEST_F(ScreenReaderTest, ANewResultIsALiveRegionChangeAndAnUnchangedOneIsNot) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(calculator_.Form(), &process);
+  valueChanges.clear();
+  liveRegionChanges.clear();
+  HWINEVENTHOOK values =
+      SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &NoteValueChange,
+                      process, 0, WINEVENT_OUTOFCONTEXT);
+  HWINEVENTHOOK live = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr,
+                                       &NoteLiveRegionChange, process, 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_TRUE(values && live);
+  struct Step {
+    const wchar_t* wavelength;
+    const wchar_t* result;
+    bool spoken;
+  };
+  const Step steps[] = {
+      {L"5000", L"5,796", true},
+      {L"5000", L"5,796", false},
+      {L"2898", L"10,000", true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message()
+                 << "wavelength "
+                 << std::string(step.wavelength, step.wavelength + wcslen(step.wavelength)));
+    const std::size_t valuesBefore = valueChanges.size();
+    const std::size_t liveBefore = liveRegionChanges.size();
+    calculator_.EnterWavelength(step.wavelength);
+    ASSERT_TRUE(calculator_.ResultShows(step.result));
+    ASSERT_TRUE(WaitUntil([&] {
+      DispatchEvents();
+      return !ResultValuesIn(valueChanges, valuesBefore).empty();
+    })) << "the program did not announce the result as a value change";
+    DispatchEvents();
+    const std::vector<std::wstring> spoken = ResultValuesIn(liveRegionChanges, liveBefore);
+    EXPECT_EQ(spoken,
+              step.spoken ? std::vector<std::wstring>{step.result} : std::vector<std::wstring>{});
+  }
+  UnhookWinEvent(live);
+  UnhookWinEvent(values);
 }
 
 }  // namespace

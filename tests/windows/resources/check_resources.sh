@@ -2,7 +2,8 @@
 # Checks, from Linux, what a built pyrolune.exe (PE32 or PE32+) carries for
 # Windows: its resources (the two window layouts, the icon, the manifest and
 # its content, no version information) and that it imports nothing but DLLs
-# that Windows itself ships, so the exe runs as one file.
+# that Windows itself ships, so the exe runs as one file, and none of the
+# screen-reader libraries, which it loads only when a screen reader asks.
 #
 # Usage: check_resources.sh EXE
 # Prints one line per failed check and exits 1; prints one OK line otherwise.
@@ -186,9 +187,20 @@ sed -n 's/^[[:space:]]*DLL Name:[[:space:]]*//p' "$work/headers" | tr -d '\r' >"
 if [ ! -s "$work/imports" ]; then
   fail "imports no DLL at all, which no working Windows program does"
 fi
+# Loading these at start costs every user time and memory; the program loads
+# them from the system folder on a screen reader's first request.
+is_loaded_on_request() {
+  case $(printf '%s' "$1" | tr '[:upper:]' '[:lower:]') in
+    ole32.dll | oleaut32.dll | oleacc.dll) return 0 ;;
+  esac
+  return 1
+}
+
 while IFS= read -r dll; do
   if ! is_system_dll "$dll"; then
     fail "imports $dll, which is not a Windows system DLL"
+  elif is_loaded_on_request "$dll"; then
+    fail "imports $dll, which the program loads only when a screen reader asks"
   fi
 done <"$work/imports"
 
