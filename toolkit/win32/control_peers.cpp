@@ -406,8 +406,11 @@ class DeferredPeer final : public ControlPeer {
   void SetVisible(bool visible) override {
     Pass([&](ControlPeer& p) { p.SetVisible(visible); });
   }
-  void Focus(int item) override {
-    Pass([&](ControlPeer& p) { p.Focus(item); });
+  void Focus(int item, FocusCause cause) override {
+    Pass([&](ControlPeer& p) { p.Focus(item, cause); });
+  }
+  void SelectAllText() override {
+    Pass([](ControlPeer& p) { p.SelectAllText(); });
   }
   void SetChecked(bool checked) override {
     Pass([&](ControlPeer& p) { p.SetChecked(checked); });
@@ -415,9 +418,6 @@ class DeferredPeer final : public ControlPeer {
   void SetItemIndex(int index) override {
     Pass([&](ControlPeer& p) { p.SetItemIndex(index); });
   }
-  // Only labels measure and place text, and labels are never deferred.
-  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
-  void PlaceText(const TRect&, const TFont&) override {}
 
  private:
   template <class Call>
