@@ -18,9 +18,9 @@
 
 #include <commctrl.h>
 #include <objbase.h>
-#include <shellapi.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <string_view>
 #include <tuple>
@@ -148,9 +148,9 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  int argc = 0;
-  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  const std::vector<std::wstring_view> added(argv + 1, argv + argc);
+  // The C runtime's words (-municode), not shell32's parser: loading
+  // shell32 would cost the reference what Pyrolune does not pay.
+  const std::vector<std::wstring_view> added(__wargv + 1, __wargv + __argc);
   const auto adds = [&added](std::wstring_view what) {
     return std::find(added.begin(), added.end(), what) != added.end();
   };
