@@ -2,7 +2,7 @@
 // until its first top-level window is visible; then, once it has settled,
 // its working set. Closes it as a user does and waits for its end.
 //
-// Usage: startup_probe EXE [SETTLE_MS]
+// Usage: startup_probe EXE [SETTLE_MS [WORD...]]   (the words go to EXE)
 // Prints one line: shown_ms=... working_set_kib=...
 
 #include <windows.h>
@@ -45,13 +45,16 @@ double MillisecondsSince(const LARGE_INTEGER& start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s EXE [SETTLE_MS]\n", argv[0]);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s EXE [SETTLE_MS [WORD...]]\n", argv[0]);
     return 2;
   }
   const std::wstring exe = pyrolune_tools::WideArgument(argv[1]);
-  const DWORD settleMs = argc == 3 ? static_cast<DWORD>(std::atoi(argv[2])) : 1000;
+  const DWORD settleMs = argc >= 3 ? static_cast<DWORD>(std::atoi(argv[2])) : 1000;
   std::wstring commandLine = L"\"" + exe + L"\"";
+  for (int word = 3; word < argc; ++word) {
+    commandLine += L" " + pyrolune_tools::WideArgument(argv[word]);
+  }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
