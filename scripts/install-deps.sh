@@ -11,6 +11,13 @@ dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6
 desktop-file-utils appstream dpkg-dev lintian dbus qt6-gtk-platformtheme
 clang-14 libclang-rt-14-dev"
 
+# Debian 13 on: a screen reader and its speech server, for the test of what
+# is spoken of a new result (Debian 12's Qt 6.4 announces none).
+. /etc/os-release
+if [ "${VERSION_ID:-0}" -ge 13 ]; then
+  packages="$packages orca speech-dispatcher espeak-ng"
+fi
+
 missing=""
 for package in $packages; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
