@@ -59,6 +59,10 @@ def speak_into(env, spoken_path):
                    'AddVoice "en" "MALE1" "default"\n')
 
 
+def lines_with(said, phrase):
+    return [line for line in said if phrase in line]
+
+
 class Speech:
     """The lines speech-dispatcher was given, in order."""
 
@@ -131,14 +135,23 @@ class OrcaListens(unittest.TestCase):
         self.assertEqual(self.program.exit_code(), 0, self.program.output())
         self.speech.settled()
 
-    def said_after(self, *keys, text=None):
+    def said_after(self, *keys, text=None, awaited=()):
         """What Orca says after typing `text` (if any) into the focused
-        control, all of it replaced, and pressing `keys`."""
+        control, all of it replaced, and pressing `keys`: once one of the
+        `awaited` phrases has come, if any, and then nothing more for a
+        while (on a busy machine a box may take longer than the pause)."""
         start = len(self.speech.lines())
         if text is not None:
             self.x.press("ctrl+a")
             self.x.type(text)
         self.x.press(*keys)
+        if awaited:
+            try:
+                wait_until(lambda: any(lines_with(self.speech.lines()[start:], phrase)
+                                       for phrase in awaited), f"Orca to say one of {awaited}",
+                           SPEECH_SECONDS)
+            except AssertionError:
+                pass  # the caller's assertion shows what was said
         return self.speech.settled(start)
 
     def assert_focused(self, roles, name):
@@ -146,14 +159,10 @@ class OrcaListens(unittest.TestCase):
         self.assertTrue(has_state(control, pyatspi.STATE_FOCUSED), f'the focus left "{name}"')
 
 
-def lines_with(said, phrase):
-    return [line for line in said if phrase in line]
-
-
 class NewResultSpoken(OrcaListens):
 
     def test_tab_from_the_entry_says_calculate_and_the_result(self):
-        said = self.said_after("Tab", text="5000")
+        said = self.said_after("Tab", text="5000", awaited=("5796",))
         self.assertEqual(len(lines_with(said, "5796")), 1, said)
         self.assertTrue(lines_with(said, "Calculate"), said)
         self.assert_focused({pyatspi.ROLE_PUSH_BUTTON}, "Calculate")
@@ -164,7 +173,7 @@ class NewResultSpoken(OrcaListens):
         Atspi.Component.grab_focus(kelvin)
         wait_until(lambda: has_state(kelvin, pyatspi.STATE_FOCUSED), 'the focus on "Kelvin"')
         self.speech.settled()
-        said = self.said_after("Down")
+        said = self.said_after("Down", awaited=("5522",))
         self.assertEqual(len(lines_with(said, "5522")), 1, said)
         self.assertTrue(lines_with(said, "Celsius"), said)
         self.assert_focused({pyatspi.ROLE_RADIO_BUTTON}, "Celsius")
@@ -172,11 +181,11 @@ class NewResultSpoken(OrcaListens):
     def test_refused_entry_says_the_message_and_no_result(self):
         self.said_after("Tab", text="5000")
         self.said_after("shift+Tab")
-        said = self.said_after("Tab", text="-5")
         # Orca 48 says the box's message, or, when the box's button took the
         # focus first, only the button.
-        self.assertTrue(lines_with(said, "Do not enter a negative number")
-                        or lines_with(said, "OK button"), said)
+        box = ("Do not enter a negative number", "OK button")
+        said = self.said_after("Tab", text="-5", awaited=box)
+        self.assertTrue(any(lines_with(said, phrase) for phrase in box), said)
         said += self.said_after("Return")
         self.assertEqual(lines_with(said, "5796"), [], said)
         self.assert_focused({pyatspi.ROLE_PUSH_BUTTON}, "Calculate")
