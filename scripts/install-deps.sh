@@ -49,6 +49,13 @@ for group in "$@"; do
   eval "packages=\"\$packages \$$group \$${group}_debian$release\""
 done
 
+# Debian 13 on: a screen reader and its speech server, for the test of what
+# is spoken of a new result (Debian 12's Qt 6.4 announces none).
+. /etc/os-release
+if [ "${VERSION_ID:-0}" -ge 13 ]; then
+  packages="$packages orca speech-dispatcher espeak-ng"
+fi
+
 missing=""
 for package in $packages; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,6 +1,8 @@
 // Implements the accounts of accessibility.h. Qt 6.4 offers no live region
 // and no announcement: a named label's changes reach assistive technology as
 // a text change (AT-SPI object:text-changed) besides its description change.
+// From Qt 6.8 the new text is announced as well (object:announcement), which
+// screen readers speak wherever the focus is.
 
 #include "toolkit/qt/accessibility.h"
 
@@ -119,6 +121,12 @@ void ShowAsGroup(QWidget& frame) {
 void TellTextChanged(QLabel& label, const QString& before) {
   QAccessibleTextUpdateEvent event(&label, 0, before, label.text());
   QAccessible::updateAccessibility(&event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Polite: said after what is being said, the focus left where it is.
+  QAccessibleAnnouncementEvent announcement(&label, label.text());
+  announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+  QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 }  // namespace tk::qt

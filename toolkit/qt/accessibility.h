@@ -22,7 +22,8 @@ void InstallAccessibleAccounts();
 void ShowAsGroup(QWidget& frame);
 
 // Tells assistive technology that a named label's text went from `before` to
-// its current text, without the focus moving there.
+// its current text, without the focus moving there; from Qt 6.8 also
+// announces the new text politely.
 void TellTextChanged(QLabel& label, const QString& before);
 
 }  // namespace tk::qt
