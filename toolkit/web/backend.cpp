@@ -60,6 +60,12 @@ EM_JS(void, InstallPageState, (), {
       W.pending = null;
       return W.used !== 0;
     },
+    // Puts a frame in its place among the others: brought forward when
+    // `raise`, and within the band of frames that stay on top if it is one.
+    stack: function(frame, raise) {
+      if (raise) frame.pyroluneOrder = ++W.z;
+      frame.style.zIndex = (frame.pyroluneTop ? 100000 : 0) + (frame.pyroluneOrder || 0);
+    },
     // Pauses the program until `onWait` is given the means to wake it. The
     // first pause is the program going interactive; from then on the page
     // learns its exit code when main returns.
@@ -87,6 +93,13 @@ EM_JS(void, InstallPageState, (), {
       }
     }
   };
+  // A press outside the box that is up leaves the focus in the box, as a
+  // modal window keeps it.
+  document.addEventListener("mousedown", function(event) {
+    if (W.boxes > 0 && !(W.openBox && W.openBox.contains(event.target))) {
+      event.preventDefault();
+    }
+  }, true);
   document.addEventListener("mouseup", function(event) {
     var press = W.pressed;
     if (!press || event.button !== 0) return;

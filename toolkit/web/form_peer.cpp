@@ -45,6 +45,9 @@ EM_JS(int, CreateFrame, (const char* caption, int left, int top, int width, int 
   var id = W.add(frame);
   frame.pyroluneClient = client;
   frame.pyroluneTop = false;
+  // A press brings the frame forward, as a window manager raises a window
+  // that is clicked; activation is the core's to hear.
+  frame.addEventListener("mousedown", function() { W.stack(frame, true); }, true);
   var activate = function() {
     if (W.active !== id) {
       W.active = id;
@@ -67,9 +70,7 @@ EM_JS(void, RemoveFrame, (int id), {
 });
 EM_JS(void, StackFrame, (int id, int raise), {
   var W = Module.pyrolune;
-  var frame = W.elements[id];
-  if (raise) frame.pyroluneOrder = ++W.z;
-  frame.style.zIndex = (frame.pyroluneTop ? 100000 : 0) + (frame.pyroluneOrder || 0);
+  W.stack(W.elements[id], raise !== 0);
 });
 EM_JS(void, ShowFrame, (int id), {
   var W = Module.pyrolune;
