@@ -10,6 +10,10 @@ fonts-dejavu-core fonts-liberation fonts-wine libxml2-utils librsvg2-bin libxcb1
 dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6
 desktop-file-utils appstream dpkg-dev lintian dbus qt6-gtk-platformtheme
 clang-14 libclang-rt-14-dev"
+# The web page: Emscripten to build it, Chromium to test it headless, and
+# the font it ships (fonts-liberation, above).
+packages="$packages
+emscripten chromium"
 
 missing=""
 for package in $packages; do
