@@ -211,9 +211,19 @@ class GermanLocale(OnPage):
 
     locale = "de-DE"
 
-    def test_result_is_grouped_with_points(self):
+    def test_result_is_grouped_with_points_until_the_language_changes(self):
         self.enter("1")
         self.assertEqual(self.page.result(), "28.980.000")
+        # The override changes what Intl formats with but announces nothing;
+        # the event is what the browser sends when the user's languages change.
+        # As on the desktop, the separator read at the announcement groups
+        # the results calculated from then on.
+        self.page.send("Emulation.setLocaleOverride", locale="en-US")
+        self.enter("1")
+        self.assertEqual(self.page.result(), "28.980.000")
+        self.page.evaluate("window.dispatchEvent(new Event('languagechange'))")
+        self.enter("1")
+        self.assertEqual(self.page.result(), "28,980,000")
 
 
 if __name__ == "__main__":

@@ -74,6 +74,7 @@ EM_JS(void, InstallPageState, (), {
       if (Asyncify.currData && !W.started) {
         W.started = true;
         document.documentElement.dataset.pyrolune = "running";
+        performance.mark("pyrolune-running");
         Asyncify.whenDone().then(W.ended);
       }
     },
