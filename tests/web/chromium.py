@@ -231,9 +231,12 @@ class Page:
         self.send("Input.dispatchKeyEvent", type="keyUp", key="a", code="KeyA",
                   windowsVirtualKeyCode=65, modifiers=CONTROL)
 
-    def mouse(self, kind, x, y):
+    def mouse(self, kind, x, y, held=None):
+        """A mouse event; `held` says whether the left button is down during
+        it (by default, only while it is pressed)."""
+        held = kind == "mousePressed" if held is None else held
         self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                  buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+                  buttons=1 if held else 0, clickCount=1)
 
     def click(self, x, y):
         self.mouse("mouseMoved", x, y)

@@ -124,6 +124,16 @@ class Calculator(OnPage):
         self.enter("5000")
         self.assertEqual(self.page.result(), "5,796")
 
+    def test_a_press_released_elsewhere_clicks_nothing(self):
+        x, y = self.page.client_point(CALCULATOR.title, STAY_ON_TOP_BOX)
+        for released_at, ticked in (((x, y + 60), False), ((x, y), True)):
+            with self.subTest(released_at=released_at):
+                self.page.mouse("mouseMoved", x, y)
+                self.page.mouse("mousePressed", x, y)
+                self.page.mouse("mouseMoved", *released_at, held=True)
+                self.page.mouse("mouseReleased", *released_at)
+                self.assertEqual(self.page.checked("CheckBox1"), ticked)
+
     def show_formulae(self):
         self.page.click_in(CALCULATOR.title, FORMULAE_BUTTON)
         self.page.wait_for_visible(FORMULAE.title)
