@@ -3,12 +3,12 @@
 
 #include "toolkit/application.h"
 #include "ui/program_windows.h"
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include "app/command_line.h"
 #endif
 
 int main(int argc, char** argv) {
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
   if (const auto exitCode = pyrolune::AnswerCommandLine(argc, argv)) {
     return *exitCode;
   }

@@ -17,8 +17,9 @@ fonts-dejavu-core fonts-liberation
 dbus dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6 qt6-gtk-platformtheme
 desktop-file-utils appstream dpkg-dev lintian"
 native_debian12=""
-# Debian 13 adds the screen reader test's speech chain here.
-native_debian13=""
+# Debian 13 on: a screen reader and its speech server, for the test of what
+# is spoken of a new result (Debian 12's Qt 6.4 announces none).
+native_debian13="orca speech-dispatcher espeak-ng"
 
 # The Windows programs: both cross compilers, Wine to run the tests, and the
 # emulated 32-bit PC that runs the 32-bit program (scripts/windows32-image.sh,
@@ -33,6 +34,12 @@ fuzz="clang libclang-rt-dev"
 fuzz_debian12=""
 fuzz_debian13=""
 
+# The web page: Emscripten to build it, Chromium to test it headless; the
+# font it ships is fonts-liberation, above.
+web="emscripten chromium"
+web_debian12=""
+web_debian13=""
+
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")
 case "$release" in
   12|13) ;;
@@ -43,18 +50,12 @@ esac
 packages=""
 for group in "$@"; do
   case "$group" in
-    native|windows|fuzz) ;;
-    *) echo "install-deps.sh: unknown group '$group' (native, windows, fuzz)" >&2; exit 2 ;;
+    native|windows|fuzz|web) ;;
+    *) echo "install-deps.sh: unknown group '$group' (native, windows, fuzz, web)" >&2; exit 2 ;;
   esac
   eval "packages=\"\$packages \$$group \$${group}_debian$release\""
 done
 
-# Debian 13 on: a screen reader and its speech server, for the test of what
-# is spoken of a new result (Debian 12's Qt 6.4 announces none).
-. /etc/os-release
-if [ "${VERSION_ID:-0}" -ge 13 ]; then
-  packages="$packages orca speech-dispatcher espeak-ng"
-fi
 
 missing=""
 for package in $packages; do

@@ -25,7 +25,11 @@ std::span<const WindowClass> ProgramWindows() {
 }
 
 const WindowClass* FindWindowClass(std::string_view className) {
-  const auto* window = std::ranges::find(kProgramWindows, className, &WindowClass::className);
+  // The classic algorithm: the web build's standard library has no ranges
+  // algorithms.
+  const auto* window =
+      std::find_if(kProgramWindows.begin(), kProgramWindows.end(),
+                   [className](const WindowClass& known) { return known.className == className; });
   return window == kProgramWindows.end() ? nullptr : window;
 }
 

@@ -1,0 +1,81 @@
+"""What assistive technology is given by the page in headless Chromium
+(Accessibility.getFullAXTree): the controls' roles, the layouts' names and
+state, the result as a polite live region, and only the box while a box is
+up."""
+
+import unittest
+
+import page_test
+from page_test import APPLICATION_TITLE, OnPage
+
+setUpModule = page_test.setUpModule
+tearDownModule = page_test.tearDownModule
+
+# Role, name, then properties the node must have, of the calculator window.
+CALCULATOR_NODES = (
+    ("region", "Pyrolune", {}),
+    ("textbox", "Peak wavelength", {"focused": True}),
+    ("status", "Temperature", {"live": "polite"}),
+    ("button", "Calculate", {}),
+    ("button", "Formulae", {}),
+    ("checkbox", "Stay on top", {"checked": "false"}),
+    ("radiogroup", "Temperature scale", {}),
+    ("radio", "Kelvin", {"checked": "true"}),
+    ("radio", "Celsius", {"checked": "false"}),
+    ("radio", "Farenheight", {"checked": "false"}),
+    ("radiogroup", "Wavelength unit", {}),
+    ("radio", "Angstroms", {"checked": "true"}),
+    ("radio", "Nanometers", {"checked": "false"}),
+)
+# The roles of the windows' own parts, none of which may show behind a box.
+WINDOW_ROLES = {"region", "textbox", "status", "button", "checkbox", "radiogroup", "radio"}
+
+
+class AccessibilityTree(OnPage):
+
+    def nodes(self):
+        self.page.send("Accessibility.enable")
+        found = []
+        for node in self.page.send("Accessibility.getFullAXTree")["nodes"]:
+            if node.get("ignored"):
+                continue
+            properties = {entry["name"]: entry["value"].get("value")
+                          for entry in node.get("properties", [])}
+            found.append((node["role"]["value"], node.get("name", {}).get("value", ""),
+                          properties, node))
+        return found
+
+    def find(self, role, name):
+        matches = [node for node in self.nodes() if node[:2] == (role, name)]
+        self.assertEqual(len(matches), 1, f"{role} '{name}'")
+        return matches[0]
+
+    def test_controls_have_their_roles_names_and_state(self):
+        for role, name, wanted in CALCULATOR_NODES:
+            with self.subTest(f"{role} {name}"):
+                _, _, properties, _ = self.find(role, name)
+                for key, value in wanted.items():
+                    self.assertEqual(properties.get(key), value, key)
+
+    def test_the_result_is_told_as_it_changes(self):
+        self.enter("5000")
+        _, _, properties, node = self.find("status", "Temperature")
+        self.assertEqual(properties.get("live"), "polite")
+        texts = [text for role, text, _, other in self.nodes()
+                 if role == "StaticText" and other.get("parentId") == node["nodeId"]]
+        self.assertEqual(texts, ["5,796"])
+        # The focus stays where the user moved it.
+        self.assertEqual(self.page.focused(), "Button1")
+
+    def test_only_the_box_while_a_box_is_up(self):
+        self.enter("abc")
+        self.page.wait_for_box()
+        windows = [(role, name) for role, name, _, _ in self.nodes() if role in WINDOW_ROLES]
+        self.assertEqual(windows, [("button", "Close"), ("button", "OK")])
+        _, _, properties, node = self.find("alertdialog", APPLICATION_TITLE)
+        self.assertEqual(node.get("description", {}).get("value"), "abc is not a valid whole number")
+        self.assertTrue(properties.get("modal"))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,20 @@
+#pragma once
+
+// What assistive technology reads from the page: the layouts' names on the
+// elements, the roles the elements lack, the result as a live region.
+
+#include <string>
+
+namespace tk::web {
+
+// A label with a name (the result) is a polite live region under that name,
+// so that a screen reader speaks each new text without moving the focus; an
+// unnamed label is plain text.
+void MarkLabel(int element, const std::string& accessibleName);
+// A windowed control takes the layout's name where it has one, else the
+// element's own (its caption).
+void NameControl(int element, const std::string& accessibleName);
+// The element of a radio group holds its items as one group of radio buttons.
+void MarkRadioGroup(int element);
+
+}  // namespace tk::web

@@ -1,0 +1,175 @@
+// Implements Backend for a web page and CreatePlatformBackend: sets up the
+// page's shared JavaScript state (the page elements by number, the report
+// that is being handled, the reports held while a box is up), names the page
+// after the application, and runs the event loop on the program's own stack:
+// the loop waits for the page through Asyncify, so a handler can wait for a
+// modal box on the same stack and only ever one call is paused.
+
+#include <emscripten.h>
+
+#include <memory>
+
+#include "toolkit/web/backend_parts.h"
+#include "toolkit/web/form_peer.h"
+
+namespace tk::web {
+namespace {
+
+// clang-format off
+EM_JS(void, InstallPageState, (), {
+  var W = Module.pyrolune = {
+    // The page elements by number: forms, controls, radio items.
+    elements: [],
+    // Set while the program waits for the page: calling it hands over
+    // W.pending and runs the program until it waits again.
+    wake: null,
+    pending: null,
+    // Whether the core used the key of the report handled last.
+    used: 1,
+    // Modal boxes up; reports for the windows behind them are refused, the
+    // release of a press and a language change are held in the queue.
+    boxes: 0,
+    queue: [],
+    // The last stacking order given, the form the page takes as active, the
+    // press the mouse still holds.
+    z: 0,
+    active: -1,
+    pressed: null,
+    desktop: document.getElementById("pyrolune") || document.body,
+    add: function(element) {
+      W.elements.push(element);
+      return W.elements.length - 1;
+    },
+    // Hands a report to the program; true when the page must drop the event
+    // that made it (a key the core used, anything refused while a box is up).
+    deliver: function(report, heldWhileBoxed) {
+      if (W.boxes > 0) {
+        if (heldWhileBoxed) W.queue.push(report);
+        return true;
+      }
+      if (!W.wake) {
+        // The program is running and caused this event itself (a focus it
+        // gave): the core already knows.
+        return false;
+      }
+      W.pending = report;
+      W.used = 1;
+      var wake = W.wake;
+      W.wake = null;
+      wake();
+      W.pending = null;
+      return W.used !== 0;
+    },
+    // Puts a frame in its place among the others: brought forward when
+    // `raise`, and within the band of frames that stay on top if it is one.
+    stack: function(frame, raise) {
+      if (raise) frame.pyroluneOrder = ++W.z;
+      frame.style.zIndex = (frame.pyroluneTop ? 100000 : 0) + (frame.pyroluneOrder || 0);
+    },
+    // Pauses the program until `onWait` is given the means to wake it. The
+    // first pause is the program going interactive; from then on the page
+    // learns its exit code when main returns.
+    sleep: function(onWait) {
+      Asyncify.handleSleep(onWait);
+      if (Asyncify.currData && !W.started) {
+        W.started = true;
+        document.documentElement.dataset.pyrolune = "running";
+        performance.mark("pyrolune-running");
+        Asyncify.whenDone().then(W.ended);
+      }
+    },
+    // The program has ended: its windows go, a line tells how to start it
+    // again, and the exit code stays on the page for whoever asks.
+    ended: function(code) {
+      W.elements.forEach(function(element) {
+        if (element.classList.contains("form")) element.hidden = true;
+      });
+      document.documentElement.dataset.pyrolune = "ended";
+      document.documentElement.dataset.exitCode = code;
+      var line = document.getElementById("ended");
+      if (line) {
+        line.textContent = "Pyrolune has ended (exit code " + code +
+            "). Reload the page to start it again.";
+        line.hidden = false;
+      }
+    }
+  };
+  // A press outside the box that is up leaves the focus in the box, as a
+  // modal window keeps it.
+  document.addEventListener("mousedown", function(event) {
+    if (W.boxes > 0 && !(W.openBox && W.openBox.contains(event.target))) {
+      event.preventDefault();
+    }
+  }, true);
+  document.addEventListener("mouseup", function(event) {
+    var press = W.pressed;
+    if (!press || event.button !== 0) return;
+    W.pressed = null;
+    press.element.classList.remove("down");
+    var over = press.element.contains(event.target);
+    W.deliver({kind: 2, element: press.control, item: press.item,
+               over: over && W.boxes === 0 ? 1 : 0}, true);
+  }, true);
+});
+EM_JS(void, NamePage, (const char* title), {
+  document.title = UTF8ToString(title);
+});
+// clang-format on
+
+class WebBackend final : public Backend {
+ public:
+  WebBackend() {
+    InstallPage();
+    WatchRegionalSettings();
+  }
+
+  // A page has no program file; the title comes from the program's name.
+  std::string ExecutablePath() override { return "pyrolune"; }
+
+  std::string ThousandsSeparator() override { return ReadThousandsSeparator(); }
+
+  void Initialize(const std::string& title) override { NamePage(title.c_str()); }
+
+  std::optional<std::string> LoadResource(const std::string& name) override {
+    return ReadResource(name);
+  }
+
+  std::unique_ptr<FormPeer> CreateForm(TForm& form) override { return CreateFormPeer(form); }
+
+  void RunEventLoop() override {
+    while (!quitRequested_) {
+      HandleNextReport();
+    }
+    quitRequested_ = false;
+  }
+
+  void QuitEventLoop() override { quitRequested_ = true; }
+
+  void ShowMessageBox(const TForm* owner, const std::string& caption,
+                      const std::string& text) override {
+    RunMessageBox(owner, caption, text);
+  }
+
+  ErrorChoice ShowErrorBox(const std::string& caption, const std::string& text) override {
+    return RunErrorBox(caption, text);
+  }
+
+ private:
+  bool quitRequested_ = false;
+};
+
+}  // namespace
+
+void InstallPage() {
+  InstallPageState();
+}
+
+}  // namespace tk::web
+
+namespace tk {
+
+std::unique_ptr<Backend> CreatePlatformBackend(int&, char**) {
+  return std::make_unique<web::WebBackend>();
+}
+
+}  // namespace tk

@@ -1,0 +1,59 @@
+#pragma once
+
+// The web back end's own helpers, shared between its files; private to
+// toolkit/web/. Each is defined in the file named beside it.
+//
+// Every page element the back end makes has a number (the JavaScript side's
+// index into Module.pyrolune.elements); the numbers of windowed controls and
+// forms also say whom a report from the page is about.
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "toolkit/application.h"
+#include "toolkit/backend.h"
+#include "toolkit/input.h"
+
+namespace tk::web {
+
+// Passes a fact to the core. The core already guards the handlers it runs;
+// whatever else escapes reaches the application's error box rather than the
+// page, which cannot carry C++ exceptions.
+template <class Report>
+void Tell(Report&& report) {
+  try {
+    report();
+  } catch (...) {
+    Application.HandleException(std::current_exception());
+  }
+}
+
+// backend.cpp: the page's shared JavaScript state, once, before anything else.
+void InstallPage();
+
+// message_loop.cpp: whom the reports about a page element are for.
+void ReportsAbout(int element, TWinControl& control);
+void ReportsAbout(int element, TForm& form);
+void ForgetReportsAbout(int element);
+// Waits for the page's next report and hands it to the core; returns once it
+// has been handled, or at once when QuitEventLoop has been asked for.
+void HandleNextReport();
+
+// locale.cpp: the thousands separator of the browser's locale as UTF-8; ","
+// when it cannot be read.
+std::string ReadThousandsSeparator();
+// Reports the browser's announced language changes from now on.
+void WatchRegionalSettings();
+
+// resources.cpp: a layout embedded in the program, by resource name.
+std::optional<std::string> ReadResource(const std::string& name);
+
+// message_box.cpp: the modal boxes. `owner` may be null.
+void RunMessageBox(const TForm* owner, const std::string& caption, const std::string& text);
+ErrorChoice RunErrorBox(const std::string& caption, const std::string& text);
+
+// form_peer.cpp: the page element of a form created by this back end, or -1.
+int ElementOf(const TForm* form);
+
+}  // namespace tk::web
