@@ -35,6 +35,8 @@ EM_JS(void, InstallPageState, (), {
     z: 0,
     active: -1,
     pressed: null,
+    // Whether the primary button is down, wherever it went down.
+    buttonDown: false,
     desktop: document.getElementById("pyrolune") || document.body,
     add: function(element) {
       W.elements.push(element);
@@ -97,11 +99,13 @@ EM_JS(void, InstallPageState, (), {
   // A press outside the box that is up leaves the focus in the box, as a
   // modal window keeps it.
   document.addEventListener("mousedown", function(event) {
+    if (event.button === 0) W.buttonDown = true;
     if (W.boxes > 0 && !(W.openBox && W.openBox.contains(event.target))) {
       event.preventDefault();
     }
   }, true);
   document.addEventListener("mouseup", function(event) {
+    if (event.button === 0) W.buttonDown = false;
     var press = W.pressed;
     if (!press || event.button !== 0) return;
     W.pressed = null;
@@ -110,6 +114,9 @@ EM_JS(void, InstallPageState, (), {
     W.deliver({kind: 2, element: press.control, item: press.item,
                over: over && W.boxes === 0 ? 1 : 0}, true);
   }, true);
+});
+EM_JS(int, IsButtonDown, (), {
+  return Module.pyrolune.buttonDown ? 1 : 0;
 });
 EM_JS(void, NamePage, (const char* title), {
   document.title = UTF8ToString(title);
@@ -127,6 +134,8 @@ class WebBackend final : public Backend {
   std::string ExecutablePath() override { return "pyrolune"; }
 
   std::string ThousandsSeparator() override { return ReadThousandsSeparator(); }
+
+  bool PrimaryButtonDown() override { return IsButtonDown() != 0; }
 
   void Initialize(const std::string& title) override { NamePage(title.c_str()); }
 

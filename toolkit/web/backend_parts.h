@@ -7,27 +7,13 @@
 // index into Module.pyrolune.elements); the numbers of windowed controls and
 // forms also say whom a report from the page is about.
 
-#include <exception>
 #include <optional>
 #include <string>
 
-#include "toolkit/application.h"
 #include "toolkit/backend.h"
 #include "toolkit/input.h"
 
 namespace tk::web {
-
-// Passes a fact to the core. The core already guards the handlers it runs;
-// whatever else escapes reaches the application's error box rather than the
-// page, which cannot carry C++ exceptions.
-template <class Report>
-void Tell(Report&& report) {
-  try {
-    report();
-  } catch (...) {
-    Application.HandleException(std::current_exception());
-  }
-}
 
 // backend.cpp: the page's shared JavaScript state, once, before anything else.
 void InstallPage();

@@ -61,13 +61,14 @@ EM_JS(void, SetElementText, (int id, const char* text), {
 EM_JS(void, SetElementHidden, (int id, int hidden), {
   Module.pyrolune.elements[id].hidden = hidden !== 0;
 });
-EM_JS(void, FocusElement, (int id, int item, int selectOnKey), {
-  var W = Module.pyrolune;
-  var element = W.elements[id];
+EM_JS(void, FocusElement, (int id, int item), {
+  var element = Module.pyrolune.elements[id];
   var items = element.querySelectorAll("[data-item] input");
   var target = item >= 0 && items[item] ? items[item] : (element.querySelector("input") || element);
   target.focus();
-  if (selectOnKey && W.pending && W.pending.kind === 4 && target.select) target.select();
+});
+EM_JS(void, SelectElementText, (int id), {
+  Module.pyrolune.elements[id].select();
 });
 EM_JS(void, SetElementChecked, (int id, int checked), {
   Module.pyrolune.elements[id].querySelector("input").checked = checked !== 0;
@@ -188,11 +189,6 @@ class ElementPeer : public ControlPeer {
 
   void SetText(const std::string& utf8) override { SetElementText(element_, utf8.c_str()); }
   void SetVisible(bool visible) override { SetElementHidden(element_, visible ? 0 : 1); }
-  void Focus(int) override {}
-  void SetChecked(bool) override {}
-  void SetItemIndex(int) override {}
-  TSize MeasureText(const std::string&, const TFont&) override { return {}; }
-  void PlaceText(const TRect&, const TFont&) override {}
 
  protected:
   ElementPeer(const TControl& control, int frame, const char* tag, TAlignment alignment)
@@ -233,32 +229,25 @@ class WindowedPeer : public ElementPeer {
  public:
   ~WindowedPeer() override { UnwatchControl(element_); }
 
-  void Focus(int item) override { FocusElement(element_, item, SelectsOnKeyboardFocus() ? 1 : 0); }
+  void Focus(int item, FocusCause) override { FocusElement(element_, item); }
 
  protected:
   WindowedPeer(TWinControl& control, int frame, const char* tag, TAlignment alignment)
       : ElementPeer(control, frame, tag, alignment) {
     NameControl(element_, control.AccessibleName());
   }
-
-  // Whether the focus the core gives while it handles a key selects the text.
-  virtual bool SelectsOnKeyboardFocus() const { return false; }
 };
 
 class EditPeer final : public WindowedPeer {
  public:
   EditPeer(TEdit& edit, int frame)
-      : WindowedPeer(edit, frame, "input", edit.Alignment()), edit_(edit) {
+      : WindowedPeer(edit, frame, "input", edit.Alignment()) {
     SetEntry(element_, edit.MaxLength());
     SetText(edit.Text());
     WatchControl(element_, edit, Clicks::Ignored);
   }
 
- protected:
-  bool SelectsOnKeyboardFocus() const override { return edit_.AutoSelect(); }
-
- private:
-  TEdit& edit_;
+  void SelectAllText() override { SelectElementText(element_); }
 };
 
 class ButtonPeer final : public WindowedPeer {

@@ -57,6 +57,14 @@ EM_JS(char*, ReportText, (), {
   stringToUTF8(text, copy, size);
   return copy;
 });
+// The press ended already (a box it opened took the release): nothing is
+// shown pressed and its held release is not reported.
+EM_JS(void, EndPress, (), {
+  var W = Module.pyrolune;
+  if (W.pressed) W.pressed.element.classList.remove("down");
+  W.pressed = null;
+  W.queue = W.queue.filter(function(report) { return report.kind !== 2; });
+});
 EM_JS(void, AnswerKey, (int used), {
   Module.pyrolune.used = used;
 });
@@ -82,7 +90,10 @@ void HandOver(TWinControl& control, Report kind) {
     case Report::FocusEntered:
       return input::FocusEntered(control, item);
     case Report::MousePressed:
-      return input::MousePressed(control, item);
+      if (!input::MousePressed(control, item)) {
+        EndPress();
+      }
+      return;
     case Report::MouseReleased:
       return input::MouseReleased(control, item, Number(Field::Over) == 1);
     case Report::ClickedByTool:
@@ -126,14 +137,14 @@ void HandleNextReport() {
   WaitForPage();
   const auto kind = static_cast<Report>(Number(Field::Kind));
   if (kind == Report::RegionalSettingsChanged) {
-    Tell([] { input::RegionalSettingsChanged(); });
+    input::RegionalSettingsChanged();
     return;
   }
   const auto target = targets.find(Number(Field::Element));
   if (target == targets.end()) {
     return;
   }
-  Tell([&] { std::visit([kind](auto* about) { HandOver(*about, kind); }, target->second); });
+  std::visit([kind](auto* about) { HandOver(*about, kind); }, target->second);
 }
 
 }  // namespace tk::web
