@@ -22,8 +22,9 @@ fi
 image=$1 work=$2 zip=$(realpath "$3")
 repository=$(cd "$(dirname "$0")/.." && pwd)
 random_seconds=${PYROLUNE_RANDOM_SECONDS:-30}
-image_limit=1200 boot_limit=420 e2e_limit=900 random_limit=$((random_seconds + 240))
-run_limit=$((boot_limit + 300 + e2e_limit + random_limit))
+image_limit=1200 boot_limit=420 prefix_limit=600 e2e_limit=900
+random_limit=$((random_seconds + 240))
+run_limit=$((boot_limit + prefix_limit + e2e_limit + random_limit))
 
 # fail STEP LOG: the step's name, the end of its log, and a failed run.
 fail() {
@@ -52,8 +53,8 @@ for script in scripts/wine-run.sh scripts/private-display.sh scripts/unmanaged-w
   cp "$repository/$script" "$share/$script"
 done
 cp "$repository/tests/windows/emulated/guest.sh" "$share/"
-printf 'e2e_limit=%s\nrandom_limit=%s\nrandom_seconds=%s\n' \
-  "$e2e_limit" "$random_limit" "$random_seconds" >"$share/settings.sh"
+printf 'prefix_limit=%s\ne2e_limit=%s\nrandom_limit=%s\nrandom_seconds=%s\n' \
+  "$prefix_limit" "$e2e_limit" "$random_limit" "$random_seconds" >"$share/settings.sh"
 mkfs.ext4 -q -F -L share -d "$share" "$work/share.img" 256M >"$work/share.log" 2>&1 ||
   fail share "$work/share.log"
 

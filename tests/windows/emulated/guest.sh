@@ -48,7 +48,7 @@ prefix=/root/wineprefix
 wine_run=$share/scripts/wine-run.sh
 bin=$share/bin
 
-step wine_prefix 300 sh "$wine_run" "$prefix" \
+step wine_prefix "$prefix_limit" sh "$wine_run" "$prefix" \
   'C:\windows\system32\reg.exe' query 'HKCU\Software\Wine\WineDbg'
 WINEPREFIX=$prefix /usr/lib/wine/wineserver -w
 step windows_e2e "$e2e_limit" sh "$share/tests/windows/e2e/run_e2e.sh" "$wine_run" "$prefix" \
