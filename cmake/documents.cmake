@@ -22,9 +22,16 @@ configure_file(${PYROLUNE_LINUX_DIR}/copyright.in ${PYROLUNE_DOCUMENTS_DIR}/copy
 
 find_program(PYROLUNE_GZIP gzip REQUIRED)
 configure_file(${PYROLUNE_LINUX_DIR}/changelog ${PYROLUNE_DOCUMENTS_DIR}/changelog COPYONLY)
+# The package's version carries a Debian revision (package.cmake), so Debian
+# wants a changelog.Debian as well: the same entries, the latest under the
+# package's own version.
+file(READ ${PYROLUNE_LINUX_DIR}/changelog changelog)
+string(REPLACE "pyrolune (${PROJECT_VERSION})"
+  "pyrolune (${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})" changelog "${changelog}")
+file(WRITE ${PYROLUNE_DOCUMENTS_DIR}/changelog.Debian "${changelog}")
 configure_file(${PYROLUNE_LINUX_DIR}/pyrolune.1.in ${PYROLUNE_DOCUMENTS_DIR}/pyrolune.1 @ONLY)
 set(compressed)
-foreach(document IN ITEMS changelog pyrolune.1)
+foreach(document IN ITEMS changelog changelog.Debian pyrolune.1)
   set(file ${PYROLUNE_DOCUMENTS_DIR}/${document})
   add_custom_command(OUTPUT ${file}.gz
     COMMAND ${PYROLUNE_GZIP} --best --no-name --keep --force ${file}
@@ -35,5 +42,5 @@ add_custom_target(pyrolune_documents ALL DEPENDS ${compressed})
 
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/pyrolune)
 install(FILES ${PYROLUNE_DOCUMENTS_DIR}/copyright ${PYROLUNE_DOCUMENTS_DIR}/changelog.gz
-  DESTINATION ${doc_dir})
+  ${PYROLUNE_DOCUMENTS_DIR}/changelog.Debian.gz DESTINATION ${doc_dir})
 install(FILES ${PYROLUNE_DOCUMENTS_DIR}/pyrolune.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -26,10 +26,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 libraries=$(readelf -d "$root/usr/bin/pyrolune" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
 [ -n "$libraries" ] || fail "the program links no library"
 packages=fonts-liberation
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for library in $libraries; do
-  # The package of this release that holds it: libqt6core6 on Debian 12,
-  # libqt6core6t64 on Debian 13.
-  owner=$(dpkg-query -S "*/$library" | sed -n '1s/[:,].*//p')
+  # The package of this release that holds it for this architecture (not a
+  # 32-bit copy elsewhere): libqt6core6 on Debian 12, libqt6core6t64 on 13.
+  owner=$(dpkg-query -S "*/$multiarch/$library" | sed -n '1s/[:,].*//p')
   [ -n "$owner" ] || fail "no package holds $library"
   packages="$packages $owner"
 done
