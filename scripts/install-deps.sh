@@ -40,6 +40,11 @@ web="emscripten chromium"
 web_debian12=""
 web_debian13=""
 
+# What scripts/debian13.sh needs to make its Debian 13 root.
+debian13="mmdebstrap"
+debian13_debian12=""
+debian13_debian13=""
+
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")
 case "$release" in
   12|13) ;;
@@ -50,8 +55,8 @@ esac
 packages=""
 for group in "$@"; do
   case "$group" in
-    native|windows|fuzz|web) ;;
-    *) echo "install-deps.sh: unknown group '$group' (native, windows, fuzz, web)" >&2; exit 2 ;;
+    native|windows|fuzz|web|debian13) ;;
+    *) echo "install-deps.sh: unknown group '$group' (native, windows, fuzz, web, debian13)" >&2; exit 2 ;;
   esac
   eval "packages=\"\$packages \$$group \$${group}_debian$release\""
 done
