@@ -38,5 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps adds the libraries to this list.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/linux/directory-modes.cmake)
+
 include(documents)
 include(CPack)
