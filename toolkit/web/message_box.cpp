@@ -42,12 +42,12 @@ EM_JS(void, OpenBox, (int owner, const char* caption, const char* text, int isEr
   };
   var buttons = isError ? [["OK", 0], ["Cancel", 1]] : [["OK", 0]];
   var escape = buttons[buttons.length - 1][1];
-  buttons.forEach(function(spec) {
+  buttons.forEach(function(choice) {
     var button = document.createElement("button");
-    button.textContent = spec[0];
+    button.textContent = choice[0];
     button.addEventListener("click", function(event) {
       event.preventDefault();
-      answer(spec[1]);
+      answer(choice[1]);
     });
     box.querySelector(".buttons").append(button);
   });
