@@ -34,12 +34,6 @@ std::wstring ContentOf(HWND box) {
 
 ProgramWindows::ProgramWindows(const e2e::AppProcess& app) : app_(app) {
   calculator_ = Required(app.WaitForWindow(L"Pyrolune"), L"calculator window");
-  for (HWND window : app.TopLevelWindows()) {
-    if (e2e::TextOf(window) == L"Formulae") {
-      formulae_ = window;
-    }
-  }
-  Required(formulae_, L"formulae window");
   for (HWND child : e2e::Descendants(calculator_)) {
     if (e2e::ClassOf(child) == L"Edit") {
       controls_[Control::Entry] = child;
@@ -54,6 +48,13 @@ ProgramWindows::ProgramWindows(const e2e::AppProcess& app) : app_(app) {
     controls_[control] = Required(e2e::FindDescendant(calculator_, L"Button", caption), caption);
   }
   Required(controls_[Control::Entry], L"entry");
+}
+
+HWND ProgramWindows::AwaitFormulae() {
+  if (formulae_) {
+    return formulae_;
+  }
+  formulae_ = Required(app_.WaitForWindow(L"Formulae"), L"formulae window");
   for (HWND child : e2e::Descendants(formulae_)) {
     const std::wstring text = e2e::TextOf(child);
     for (std::size_t memo = 0; memo < memos_.size(); ++memo) {
@@ -69,6 +70,7 @@ ProgramWindows::ProgramWindows(const e2e::AppProcess& app) : app_(app) {
     }
   }
   Required(editableMemo_, L"editable memo");
+  return formulae_;
 }
 
 std::optional<Control> ProgramWindows::ControlAt(POINT screen) const {
@@ -101,9 +103,11 @@ std::optional<Control> ProgramWindows::FocusedControl() const {
 std::vector<OpenBox> ProgramWindows::OpenBoxes() const {
   std::vector<OpenBox> boxes;
   for (HWND window : app_.TopLevelWindows()) {
-    // The taskbar button's window is the program's own, not a box.
-    if (window == calculator_ || window == formulae_ || !IsWindowVisible(window) ||
-        e2e::ClassOf(window) == L"PyroluneApplication") {
+    // The taskbar button's window and the forms (the formulae window too,
+    // before it has been found) are the program's own, not boxes.
+    const std::wstring windowClass = e2e::ClassOf(window);
+    if (!IsWindowVisible(window) || windowClass == L"PyroluneApplication" ||
+        windowClass == L"PyroluneForm") {
       continue;
     }
     OpenBox box{window, e2e::TextOf(window), ContentOf(window), {}};

@@ -28,14 +28,19 @@ struct OpenBox {
 
 class ProgramWindows {
  public:
-  // Waits for both windows; throws if either does not come.
+  // Waits for the calculator; throws if it does not come.
   explicit ProgramWindows(const e2e::AppProcess& app);
 
   HWND Calculator() const { return calculator_; }
+  // The program makes the formulae window when it is first shown: null until
+  // AwaitFormulae has found it.
   HWND Formulae() const { return formulae_; }
+  // Waits for the formulae window, once it has been asked for; throws if it
+  // does not come.
+  HWND AwaitFormulae();
   HWND Window(Control control) const { return controls_.at(control); }
+  // The formulae window's memos and the one the user may edit, once found.
   const std::array<HWND, 4>& Memos() const { return memos_; }
-  // The memo the user may edit.
   HWND EditableMemo() const { return editableMemo_; }
 
   // The control of the calculator under a point of the screen; Surface for

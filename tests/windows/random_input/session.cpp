@@ -88,9 +88,6 @@ Session::Session(const e2e::AppProcess& app, std::wstring separator, Journal& jo
       journal_(journal),
       rng_(rng),
       front_(windows_.Calculator()) {
-  for (std::size_t memo = 0; memo < memoTexts_.size(); ++memo) {
-    memoTexts_[memo] = e2e::TextOf(windows_.Memos()[memo]);
-  }
   journal_.Check(e2e::BringToForeground(windows_.Calculator()),
                  "the calculator does not come to the front");
   CheckWindows();
@@ -432,6 +429,13 @@ void Session::Settle() {
   }
   if (model_.TakeFormulaeRequest()) {
     formulaeShown_ = true;
+    if (!windows_.Formulae()) {
+      // Its first show makes it: the memos show their texts as made.
+      windows_.AwaitFormulae();
+      for (std::size_t memo = 0; memo < memoTexts_.size(); ++memo) {
+        memoTexts_[memo] = e2e::TextOf(windows_.Memos()[memo]);
+      }
+    }
     front_ = windows_.Formulae();
   }
   WaitForNoBox();
@@ -570,7 +574,7 @@ std::string Session::Mismatch() const {
            std::to_string(model_.StayOnTop());
   }
   for (HWND form : {windows_.Calculator(), windows_.Formulae()}) {
-    if (!IsWindowEnabled(form)) {
+    if (form && !IsWindowEnabled(form)) {
       return Quoted(e2e::TextOf(form)) + " is disabled with no box open";
     }
   }
@@ -578,7 +582,7 @@ std::string Session::Mismatch() const {
     return "the formulae window is " + std::string(formulaeShown_ ? "hidden" : "shown") +
            " against the model";
   }
-  for (std::size_t memo = 0; memo < memoTexts_.size(); ++memo) {
+  for (std::size_t memo = 0; windows_.Formulae() && memo < memoTexts_.size(); ++memo) {
     const std::wstring text = e2e::TextOf(windows_.Memos()[memo]);
     if (text != memoTexts_[memo]) {
       return "memo " + std::to_string(memo + 1) + " shows " + Quoted(text) + ", expected " +
