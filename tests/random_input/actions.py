@@ -2,8 +2,8 @@
 the program the way a person would, settling after each step that may open
 a message box. The main loop settles after every action."""
 
-from calculator import random_target
 from entry_texts import random_text, with_leading_tabs
+from screen import random_target
 
 ARROWS = ("Up", "Down", "Left", "Right")
 # The calculator's tab stops after the entry, in their order.
@@ -86,15 +86,15 @@ def open_formulae(d, rng):
 
 
 def close_formulae(d, rng):
-    """Alt+F4 once the formulae window is active; to the calculator it would
-    end the program."""
+    """Closes it once it is active, with Alt+F4 on the desktop: to the
+    calculator that would end the program."""
     if not d.calculator.formulae_shown():
         return
     if not d.calculator.formulae_active():
         _activate_formulae(d, rng)
         d.settle()
     if d.active_window_title() == "Formulae":
-        d.press("alt+F4")
+        d.close_active_window()
 
 
 def type_into_memo(d, rng):

@@ -2,19 +2,14 @@
 and where they lie on the screen, what the calculator window tells, and the
 boxes it opens."""
 
-from dataclasses import dataclass
-
 import pyatspi
 from gi.repository import Atspi
 
 from at_spi import (ENTRY_ROLES, GROUP_ROLES, children, descendants, find, has_state, text_of,
                     top_level)
 from oracle import SCALES, UNITS
+from screen import DEGREES_IN_CLIENT_AREA, Area, Reading
 
-APPLICATION_TITLE = "pyrolune"
-# The "degrees" label starts hidden, with no place on the screen: its place
-# in the calculator's client area, from ui/Unit1.layout.
-DEGREES_IN_CLIENT_AREA = (269, 102, 45, 15)
 # What the targets call each kind of control, by its role constant: the
 # role's name text differs between at-spi2-core releases ("push button",
 # then "button"), and the entry's role between Qt releases.
@@ -29,35 +24,9 @@ KIND_OF_ROLE = {
 PANEL_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL}
 
 
-@dataclass(frozen=True)
-class Area:
-    left: int
-    top: int
-    width: int
-    height: int
-
-    def random_point(self, rng):
-        """A point well inside, as a user aims; a thin rule takes its middle."""
-        def inside(start, size):
-            margin = 2 if size > 6 else size // 2
-            return start + rng.randint(margin, max(size - 1 - margin, margin))
-        return inside(self.left, self.width), inside(self.top, self.height)
-
-
 def area_of(accessible):
     extents = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
     return Area(extents.x, extents.y, extents.width, extents.height)
-
-
-@dataclass(frozen=True)
-class Reading:
-    """What the calculator window tells at one moment."""
-    entry: str
-    result: str
-    degrees_shown: bool
-    scale: int  # index into SCALES; None unless exactly one item is checked
-    unit: int
-    stay_on_top: bool
 
 
 class Box:
@@ -70,6 +39,10 @@ class Box:
         self.text = labels[0] if len(labels) == 1 else labels
         self._buttons = {child.name: child for child in descendants(accessible)
                          if child.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+
+    @property
+    def caption(self):
+        return self.accessible.name
 
     @property
     def buttons(self):
@@ -158,6 +131,9 @@ class Calculator:
         return [Box(window) for window in children(self.application)
                 if window not in (self.window, self.formulae)]
 
+    def box_open(self, box):
+        return box.accessible in self.application
+
     def entry_text(self):
         return text_of(self.entry)
 
@@ -177,7 +153,3 @@ def _checked(items):
     checked = [index for index, item in enumerate(items) if has_state(item, pyatspi.STATE_CHECKED)]
     return checked[0] if len(checked) == 1 else None
 
-
-def random_target(targets, rng):
-    name = rng.choice(sorted(targets))
-    return name, targets[name].random_point(rng)

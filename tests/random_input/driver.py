@@ -3,8 +3,8 @@ has taken it, and answers every box it opens, judging the box first."""
 
 import time
 
-from calculator import APPLICATION_TITLE
 from oracle import parse_whole_number
+from screen import APPLICATION_TITLE
 
 # How long the program and the window manager may take to answer: more is
 # a freeze.
@@ -18,6 +18,8 @@ ANSWERS = {"Enter": "Return", "Space": "space", "Escape": "Escape", "Alt+O": "al
 
 
 class Driver:
+
+    answers = ANSWERS
 
     def __init__(self, x, client, calculator, window, journal, rng):
         self.x = x
@@ -45,6 +47,9 @@ class Driver:
     def edit_entry(self, text):
         self.journal.sent(f"screen reader sets the entry to {text!r}")
         self.calculator.set_entry_text(text)
+
+    def close_active_window(self):
+        self.press("alt+F4")
 
     def activate(self, window, name):
         self.journal.sent(f"activate the {name} window as a taskbar does")
@@ -102,8 +107,8 @@ class Driver:
         """Fails unless the box is a message box telling why the entry's
         text, unchanged while the box is open, was refused."""
         self.journal.check(not box.is_error_box(), f"the error box appeared: {box.text!r}")
-        self.journal.check(box.accessible.name == APPLICATION_TITLE and box.buttons == ["OK"],
-                           f'a box "{box.accessible.name}" with buttons {box.buttons}')
+        self.journal.check(box.caption == APPLICATION_TITLE and box.buttons == ["OK"],
+                           f'a box "{box.caption}" with buttons {box.buttons}')
         entry = self.calculator.entry_text()
         value = parse_whole_number(entry)
         if box.text == NEGATIVE_MESSAGE:
@@ -117,10 +122,10 @@ class Driver:
         return box.text
 
     def answer(self, box):
-        way = self.rng.choice(sorted(ANSWERS))
+        way = self.rng.choice(sorted(self.answers))
         self.wait(box.active, "the message box to become active")
         self.journal.note(f"a message box says {box.text!r}")
-        if ANSWERS[way] is None:
+        if self.answers[way] is None:
             self.click("the box's OK button", box.button_area("OK").random_point(self.rng))
         else:
             if way == "Alt+F4":
@@ -128,7 +133,7 @@ class Driver:
                 active = self.active_window_title()
                 self.journal.check(active == APPLICATION_TITLE,
                                    f'"{active}" is active, not the box')
-            self.press(ANSWERS[way])
+            self.press(self.answers[way])
         self.journal.answers[way] += 1
-        self.wait(lambda: box.accessible not in self.calculator.application,
+        self.wait(lambda: not self.calculator.box_open(box),
                   f"the message box to close on {way}")

@@ -12,24 +12,21 @@ run to replay (a new one, printed, when unset)."""
 import os
 import random
 import sys
-import time
 import unittest
 
-from actions import random_action
 from at_spi import accessible_session, missing_session_tools, wait_for_application
 from calculator import Calculator
 from checkpoint import Checkpoint
 from driver import RESPONSE_SECONDS, Driver
 from journal import Journal, RunFailure
 from oracle import thousands_separator
+from random_run import seed_of_this_run, send_random_input
 from x_client import XClient
 
 from gi.repository import Atspi
 
 PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
 SECONDS = float(os.environ.get("PYROLUNE_RANDOM_SECONDS") or 60)
-# About every five seconds.
-CHECKPOINT_ACTIONS = 150
 
 
 def setUpModule():
@@ -40,17 +37,10 @@ def setUpModule():
         raise RuntimeError(f"no program at '{PROGRAM}'")
 
 
-def seed_of_this_run():
-    given = os.environ.get("PYROLUNE_RANDOM_SEED")
-    seed = int(given) if given else random.SystemRandom().randrange(2**32)
-    print(f"random input for {SECONDS:g} s, seed {seed}", file=sys.stderr, flush=True)
-    return seed
-
-
 class RandomInput(unittest.TestCase):
 
     def test_random_input_breaks_nothing(self):
-        seed = seed_of_this_run()
+        seed = seed_of_this_run(SECONDS)
         # A call the program does not answer in time is a freeze, not a wait.
         Atspi.set_timeout(RESPONSE_SECONDS * 1000, -1)
         with accessible_session() as x, XClient(x.display) as client:
@@ -69,23 +59,6 @@ class RandomInput(unittest.TestCase):
             except Exception as error:  # an AT-SPI call timed out, a tool failed
                 journal.fail(f"{type(error).__name__}: {error}")
             print(journal.summary(), file=sys.stderr, flush=True)
-
-
-def send_random_input(driver, checkpoint, seconds):
-    """Checkpoints come after a number of actions, not of seconds, so that
-    a seed replays the same run however fast the machine is."""
-    deadline = time.monotonic() + seconds
-    actions = 0
-    while True:
-        if actions % CHECKPOINT_ACTIONS == 0 or time.monotonic() >= deadline:
-            checkpoint.run()
-        if time.monotonic() >= deadline:
-            return
-        action = random_action(driver.rng)
-        driver.journal.note(action.__name__)
-        action(driver, driver.rng)
-        driver.settle()
-        actions += 1
 
 
 def close_calculator(driver, program):
