@@ -36,8 +36,9 @@ step() {
 
 rm -rf "$scratch"
 mkdir -p "$scratch/source"
-git -C "$source" ls-files -z --cached --others --exclude-standard |
-  tar -C "$source" --null --files-from=- --ignore-failed-read -cf - |
+# The working tree as it is (git may not be installed), without what builds
+# and tests leave in it.
+tar -C "$source" --exclude=./build --exclude=./.git --exclude=./.wineprefix -cf - . |
   tar -C "$scratch/source" --touch -xf -
 
 cd "$scratch/source"
