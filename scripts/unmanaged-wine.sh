@@ -8,6 +8,12 @@
 # managed window would also make each program's end wait two seconds for a
 # window manager to answer).
 mkdir -p "$prefix"
+# A new prefix is made before that server starts: making it waits for its own
+# server to end, which a server kept up for good never does.
+if [ ! -f "$prefix/.pyrolune-ready" ]; then
+  "$wine_run" "$prefix" 'C:\windows\system32\reg.exe' query 'HKCU\Software\Wine\WineDbg' >/dev/null
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -w
+fi
 WINEPREFIX=$prefix /usr/lib/wine/wineserver -p"${wineserver_linger-5}" || true
 "$wine_run" "$prefix" 'C:\windows\system32\reg.exe' add 'HKCU\Software\Wine\X11 Driver' \
   /v Managed /d N /f >/dev/null

@@ -28,10 +28,12 @@ TaskbarWindow::TaskbarWindow(const std::string& title) {
   Create({.className = L"PyroluneApplication",
           .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS,
           .caption = Widen(title)});
-  SetApplicationIcon(Handle());
 }
 
 void TaskbarWindow::ShowButton() {
+  // Only the button shows the icon: loading it waits until the button
+  // appears, after the calculator is up.
+  SetApplicationIcon(Handle());
   ShowWindow(Handle(), SW_SHOWNA);
 }
 

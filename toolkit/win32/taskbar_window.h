@@ -1,8 +1,8 @@
 #pragma once
 
-// The application's own window: hidden from sight (no size), captioned with
-// the application title and carrying the program's icon, it owns every form
-// and so is the program's one taskbar button.
+// The application's own window: hidden from sight (no size) and captioned
+// with the application title, it owns every form and so is the program's one
+// taskbar button, which carries the program's icon.
 
 #include <string>
 
@@ -14,6 +14,7 @@ class TaskbarWindow final : public NativeWindow {
  public:
   explicit TaskbarWindow(const std::string& title);
 
+  // Shows the taskbar button, with the program's icon.
   void ShowButton();
 
  protected:
