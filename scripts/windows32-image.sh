@@ -36,12 +36,20 @@ mmdebstrap --quiet --variant=extract --architectures=i386 \
   --include="$(echo $packages | tr ' ' ',')" bookworm "$root" "$mirror"
 
 # What base-passwd's and libwine's maintainer scripts would have made: the
-# users and groups, and the zlib that Wine's user32 loads.
+# users and groups, and the zlib that Wine's user32 loads. Wine's loader
+# takes a DLL from its own folder only when it carries Wine's builtin mark
+# after the DOS header, which libwine's script writes into its copy.
 printf 'root:x:0:0:root:/root:/bin/sh\nnobody:x:65534:65534:nobody:/nonexistent:/bin/false\n' \
   >"$root/etc/passwd"
 printf 'root:x:0:\nnogroup:x:65534:\n' >"$root/etc/group"
 mkdir -p "$root/root" "$root/proc" "$root/sys" "$root/run" "$root/mnt"
-cp "$root/usr/i686-w64-mingw32/lib/zlib1.dll" "$root/usr/lib/i386-linux-gnu/wine/i386-windows/"
+zlib=$root/usr/i686-w64-mingw32/lib/zlib1.dll
+{
+  head -c 64 "$zlib"
+  printf 'Wine builtin DLL'
+  head -c 16 /dev/zero
+  tail -c +97 "$zlib"
+} >"$root/usr/lib/i386-linux-gnu/wine/i386-windows/zlib1.dll"
 rm -rf "$root/usr/share/doc" "$root/usr/share/man"
 
 kernel=$(basename "$root"/boot/vmlinuz-*)

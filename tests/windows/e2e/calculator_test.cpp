@@ -130,8 +130,10 @@ TEST_F(CalculatorTest, RefusedEntriesShowTheirMessage) {
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog.window); }));
     EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == calculator_.Form(); }))
         << "activation should come back to the calculator";
+    // The box's end activates the calculator; the windows are enabled again
+    // right after, which a slow machine lets a test see apart.
     for (HWND window : {calculator_.Form(), formulae}) {
-      EXPECT_TRUE(IsWindowEnabled(window)) << TextOf(window);
+      EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; })) << TextOf(window);
     }
     EXPECT_EQ(TextOf(calculator_.Entry()), refusal.entryAfterwards);
     EXPECT_TRUE(calculator_.ResultShows(L"5,796"));

@@ -48,8 +48,11 @@ prefix=/root/wineprefix
 wine_run=$share/scripts/wine-run.sh
 bin=$share/bin
 
-step wine_prefix "$prefix_limit" sh "$wine_run" "$prefix" \
-  'C:\windows\system32\reg.exe' query 'HKCU\Software\Wine\WineDbg'
+# The prefix is made on a display, as every test makes its own: Wine's set-up
+# opens windows.
+step wine_prefix "$prefix_limit" sh -c 'work=$(mktemp -d) && . "$1/scripts/private-display.sh" &&
+  sh "$2" "$3" "C:\windows\system32\reg.exe" query "HKCU\Software\Wine\WineDbg"' \
+  guest "$share" "$wine_run" "$prefix"
 WINEPREFIX=$prefix /usr/lib/wine/wineserver -w
 step windows_e2e "$e2e_limit" sh "$share/tests/windows/e2e/run_e2e.sh" "$wine_run" "$prefix" \
   "$bin/pyrolune_e2e_driver.exe" "$bin/pyrolune.exe" "$bin/pyrolune_without_formulae.exe" \
