@@ -4,7 +4,9 @@
 //
 // Each argument adds one thing Pyrolune does before its window maps, so that
 // the benchmark can tell what each costs:
-//   formulae         the formulae window, created and hidden
+//   formulae         the formulae window, created and hidden (what Pyrolune
+//                    did before it made that window's widgets at its first
+//                    show)
 //   formulae-native  the same with its native window created at once
 //   font             12-pixel Liberation Sans for every control
 //   icon             the window icon, 120-pixel pixels decoded while building

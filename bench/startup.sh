@@ -90,9 +90,11 @@ run_scenario() {
 # The reference with one more of Pyrolune's doings before it maps, then with
 # all of them, against the plain reference, alternately as above; then
 # Pyrolune against the reference with all of them: the rest, our toolkit's
-# own objects. Only the time to map and the memory count, so the settling is
-# short and no idle time is measured.
-all_added="formulae font icon x-properties layouts"
+# own objects. The formulae window's widgets, which Pyrolune now makes at
+# that window's first show, are measured alone and left out of all. Only the
+# time to map and the memory count, so the settling is short and no idle
+# time is measured.
+all_added="font icon x-properties layouts"
 breakdown() {
   idle_seconds=0
   settle_seconds=1

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
 #include <stdexcept>
 
 #include "tests/qt/user_session.h"
@@ -45,6 +46,34 @@ bool ActivateAndWait(QWidget& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
+// The window of a form, shown first through the core if it is not yet: a
+// form's widgets are made at its first show.
+QWidget* ShownFormWindow(const QString& formName) {
+  for (tk::TForm* form : tk::Application.Forms()) {
+    if (QString::fromStdString(form->Name()) == formName && !form->Visible()) {
+      form->Show();
+      if (!QTest::qWaitForWindowExposed(FormWindow(formName))) {
+        return nullptr;
+      }
+    }
+  }
+  return FormWindow(formName);
+}
+
+// What a widget of the formulae window shows: its text (for a label), place,
+// size, font and whether it is hidden.
+QString Look(const QString& name) {
+  QWidget* widget = FindWidget("Form2", name);
+  if (!widget) {
+    return "missing";
+  }
+  const auto* label = qobject_cast<QLabel*>(widget);
+  QString look;
+  QDebug(&look) << (label ? label->text() : QString()) << widget->geometry() << widget->font()
+                << widget->isHidden();
+  return look;
+}
+
 // Pixels of blue text, antialiased edges included, on a grey background.
 int BluishPixels(const QImage& image, int fromX, int toX) {
   int count = 0;
@@ -56,7 +85,14 @@ int BluishPixels(const QImage& image, int fromX, int toX) {
   return count;
 }
 
+using Change = std::function<void()>;
+
 }  // namespace
+}  // namespace pyrolune_test
+
+Q_DECLARE_METATYPE(pyrolune_test::Change)
+
+namespace pyrolune_test {
 
 class WindowsTest : public QObject {
   Q_OBJECT
@@ -87,7 +123,7 @@ class WindowsTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QPoint, position);
     QFETCH(QSize, clientSize);
-    QWidget* window = FormWindow(form);
+    QWidget* window = ShownFormWindow(form);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->pos(), position);
@@ -115,7 +151,7 @@ class WindowsTest : public QObject {
 
   void windowIcon() {
     QFETCH(QString, form);
-    const QIcon icon = FormWindow(form)->windowIcon();
+    const QIcon icon = ShownFormWindow(form)->windowIcon();
     const QImage png(QStringLiteral(PYROLUNE_ICON_PNG), "PNG");
     QVERIFY(!png.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{png.size()});
@@ -124,7 +160,11 @@ class WindowsTest : public QObject {
 
   void firstDisplay() {
     QVERIFY(FormWindow("Form1")->isVisible());
-    QVERIFY(!FormWindow("Form2")->isVisible());
+    // The formulae window, never shown, has no widgets yet.
+    QVERIFY(!FormWindow("Form2"));
+    for (const QWidget* widget : QApplication::allWidgets()) {
+      QVERIFY2(!widget->objectName().startsWith("Memo"), qPrintable(widget->objectName()));
+    }
     QCOMPARE(QApplication::focusWidget(), FindWidget("Form1", "Edit1"));
     QVERIFY(!Find<QCheckBox>("Form1", "CheckBox1")->isChecked());
     QVERIFY(Find<QLabel>("Form1", "lblDegrees")->isHidden());
@@ -174,6 +214,7 @@ class WindowsTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
     QFETCH(bool, mayGrow);
+    ShownFormWindow(form);
     QWidget* widget = FindWidget(form, name);
     QVERIFY(widget);
     if (mayGrow) {
@@ -206,7 +247,7 @@ class WindowsTest : public QObject {
   void labelsLieBeneathWindowedControls() {
     for (const char* form : {"Form1", "Form2"}) {
       bool windowedSeen = false;
-      for (QObject* child : FormWindow(form)->children()) {
+      for (QObject* child : ShownFormWindow(form)->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget) {
           continue;
@@ -280,8 +321,8 @@ class WindowsTest : public QObject {
   // Closing hides the window, which keeps what the user typed; Formulae
   // shows it again, one window however often it is pressed.
   void formulaeWindowKeepsItsTextWhenClosed() {
-    QWidget* formulae = FormWindow("Form2");
     ClickWidget(*FindWidget("Form1", "Button2"));
+    QWidget* formulae = FormWindow("Form2");
     QVERIFY(QTest::qWaitForWindowActive(formulae));
     auto* memo = Find<QPlainTextEdit>("Form2", "Memo4");
     ClickWidget(*memo);
@@ -359,7 +400,10 @@ class WindowsTest : public QObject {
     QCOMPARE(calculator->winId(), id);
     QVERIFY(calculator->isVisible());
     QCOMPARE(calculator->pos(), position);
-    QVERIFY(!FormWindow("Form2")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Form2->Show();
+    QVERIFY(QTest::qWaitForWindowActive(FormWindow("Form2")));
+    QVERIFY(!FormWindow("Form2")->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(ActivateAndWait(*calculator));
 
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(!box->isChecked());
@@ -368,18 +412,46 @@ class WindowsTest : public QObject {
     QVERIFY(calculator->isVisible());
   }
 
-  // The formulae window's native window waits for its first show and takes
-  // on what was set before it.
-  void formulaeWindowBecomesNativeAtItsFirstShow() {
-    QWidget* formulae = FormWindow("Form2");
-    QVERIFY(!formulae->testAttribute(Qt::WA_WState_Created));
+  // The formulae window waits for its first show and takes on what was set
+  // before it.
+  void formulaeWindowIsMadeAtItsFirstShow() {
+    QVERIFY(!FormWindow("Form2"));
     Form2->SetFormStyle(tk::TFormStyle::fsSystemStayOnTop);
-    QVERIFY(!formulae->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!FormWindow("Form2"));
     Form2->Show();
+    QWidget* formulae = FormWindow("Form2");
     QVERIFY(QTest::qWaitForWindowActive(formulae));
     QVERIFY(formulae->windowHandle()->handle());
     QVERIFY(formulae->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(formulae->pos(), QPoint(652, 224));
+  }
+
+  // What the program changes in the formulae window before its first show
+  // looks there as the same change made after it.
+  void changesBeforeTheFirstShow_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("a caption wider than its box") << Change([] {
+      Form2->Label1->SetCaption("Temperature (in Kelvin) from the peak wavelength");
+    }) << "Label1";
+    QTest::newRow("a label hidden") << Change([] { Form2->Label2->SetVisible(false); }) << "Label2";
+    QTest::newRow("a memo hidden") << Change([] { Form2->Memo3->SetVisible(false); }) << "Memo3";
+  }
+
+  void changesBeforeTheFirstShow() {
+    QFETCH(Change, change);
+    QFETCH(QString, widget);
+    change();
+    ShownFormWindow("Form2");
+    const QString changedBefore = Look(widget);
+
+    EndProgram();
+    QVERIFY(StartProgram(argc_, argv_));
+    ShownFormWindow("Form2");
+    const QString unchanged = Look(widget);
+    change();
+    QCOMPARE(changedBefore, Look(widget));
+    QVERIFY(changedBefore != unchanged);
   }
 
   // A screen reader presses and toggles through QAbstractButton::click(),

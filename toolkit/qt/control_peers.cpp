@@ -133,11 +133,6 @@ class LabelPeer final : public WidgetPeer {
 
   void SetText(const std::string& utf8) override { ShowText(ToQString(utf8)); }
 
-  TSize MeasureText(const std::string& utf8, const TFont& font) override {
-    const QSize size = QFontMetrics(FontOf(font)).size(Qt::TextSingleLine, ToQString(utf8));
-    return {size.width(), size.height()};
-  }
-
   void PlaceText(const TRect& box, const TFont& font) override {
     Label().setGeometry(box.Left, box.Top, box.Width, box.Height);
     Label().setFont(FontOf(font));
@@ -436,6 +431,11 @@ class MemoPeer final : public WindowedPeer {
 };
 
 }  // namespace
+
+TSize MeasureTextLine(const std::string& utf8, const TFont& font) {
+  const QSize size = QFontMetrics(FontOf(font)).size(Qt::TextSingleLine, ToQString(utf8));
+  return {size.width(), size.height()};
+}
 
 std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& window) {
   switch (control.Kind()) {

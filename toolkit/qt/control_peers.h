@@ -4,6 +4,7 @@
 // radio group), named after the control.
 
 #include <memory>
+#include <string>
 
 #include "toolkit/backend.h"
 
@@ -15,8 +16,12 @@ namespace tk::qt {
 
 class FormWindow;
 
-// The widgets are children of `window`; labels lie beneath every windowed
-// control.
+// The widgets are children of `window`, made now from the control's state;
+// labels lie beneath every windowed control.
 std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& window);
+
+// The size of one line of `utf8` drawn in `font`, as a label's widget would
+// draw it: the same font's metrics, so no widget is needed.
+TSize MeasureTextLine(const std::string& utf8, const TFont& font);
 
 }  // namespace tk::qt

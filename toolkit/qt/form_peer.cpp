@@ -12,28 +12,36 @@
 #include "toolkit/form.h"
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/backend_parts.h"
-#include "toolkit/qt/control_peers.h"
+#include "toolkit/qt/deferred_peers.h"
 
 namespace tk::qt {
 namespace {
 
+// The window and its controls' widgets are made at the first show, from the
+// form and its controls as they are then.
 class QtFormPeer final : public FormPeer {
  public:
-  explicit QtFormPeer(TForm& form) : window_(std::make_unique<FormWindow>(form)) {}
+  explicit QtFormPeer(TForm& form) : form_(form) {}
 
-  FormWindow& Window() const { return *window_; }
+  // Null until the first show.
+  FormWindow* Window() const { return window_.get(); }
 
   std::unique_ptr<ControlPeer> CreateControl(TControl& control) override {
-    return CreateControlPeer(control, *window_);
+    return CreateDeferredPeer(control, window_.get());
   }
 
   void Show() override {
+    Realize();
     window_->show();
     window_->raise();
     window_->activateWindow();
   }
 
-  void Hide() override { window_->hide(); }
+  void Hide() override {
+    if (window_) {
+      window_->hide();
+    }
+  }
 
   // The modal boxes are application-modal, so Qt keeps the user's input from
   // every other window meanwhile, and the core drops what still arrives.
@@ -41,24 +49,37 @@ class QtFormPeer final : public FormPeer {
   void SetEnabled(bool) override {}
 
   void SetStayOnTop(bool stayOnTop) override {
+    stayOnTop_ = stayOnTop;
     // The flag on the QWindow keeps the same native window, mapped where it
     // is: on X11 the window manager is asked to add or remove
     // _NET_WM_STATE_ABOVE. QWidget::setWindowFlag would hide the window and
-    // create a new one; before the first show there is none to keep.
-    if (window_->testAttribute(Qt::WA_WState_Created)) {
+    // create a new one.
+    if (window_) {
       window_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, stayOnTop);
-    } else {
-      window_->setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
     }
   }
 
   void Activate() override {
-    if (window_->isVisible()) {
+    if (window_ && window_->isVisible()) {
       window_->activateWindow();
     }
   }
 
  private:
+  void Realize() {
+    if (window_) {
+      return;
+    }
+    window_ = std::make_unique<FormWindow>(form_);
+    if (stayOnTop_) {
+      // Before the native window exists, the flag is part of how it is made.
+      window_->setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    RealizeControlPeers(form_, *window_);
+  }
+
+  TForm& form_;
+  bool stayOnTop_ = false;
   std::unique_ptr<FormWindow> window_;
 };
 
@@ -77,8 +98,6 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   setFixedSize(bounds.Width, bounds.Height);
   // move() places the frame; the client area follows from the frame.
   move(bounds.Left, bounds.Top);
-  // The native window waits for the first show: one that may never open
-  // costs the start nothing.
 }
 
 bool FormWindow::event(QEvent* event) {
@@ -113,7 +132,7 @@ std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) {
 
 FormWindow* WindowOf(const TForm* form) {
   auto* peer = form ? dynamic_cast<QtFormPeer*>(form->Peer()) : nullptr;
-  return peer ? &peer->Window() : nullptr;
+  return peer ? peer->Window() : nullptr;
 }
 
 }  // namespace tk::qt

@@ -1,7 +1,8 @@
 #pragma once
 
 // A form's native window: a top-level QWidget on whose surface the labels
-// lie, with every windowed control as a child above them.
+// lie, with every windowed control as a child above them. It and its
+// children are made when the form is first shown.
 
 #include <memory>
 
@@ -32,7 +33,8 @@ class FormWindow final : public QWidget {
 
 std::unique_ptr<FormPeer> CreateFormPeer(TForm& form);
 
-// The window of a form created by this back end; null for any other.
+// The window of a form created by this back end; null for any other, and
+// before the form is first shown.
 FormWindow* WindowOf(const TForm* form);
 
 }  // namespace tk::qt
