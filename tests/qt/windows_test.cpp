@@ -1,6 +1,6 @@
-// The two windows as the Qt back end builds them (Parts 3.1, 4.1) and what
-// the back end does besides the calculation: the message and error boxes,
-// "Stay on top", the formulae window, closing, and the regional settings.
+// The two windows as the Qt back end builds them and what the back end does
+// besides the calculation: the message and error boxes, "Stay on top", the
+// formulae window, closing, and the regional settings.
 // Real Qt widgets on the offscreen platform, found by their names.
 
 #include <QApplication>
