@@ -99,6 +99,17 @@ class Calculator(OnPage):
                 self.assertEqual(self.page.checked_item("RadioGroup1"), kelvin_group)
                 self.assertEqual(self.page.result(), result)
 
+    def test_a_press_on_what_takes_no_focus_leaves_the_focus_in_place(self):
+        # Were the focus given to the page, Tab would go on to its links.
+        places = (("the team's label", (260, 192)), ("the empty client area", (330, 20)))
+        for place, point in places:
+            with self.subTest(place):
+                self.page.click_in(CALCULATOR.title, (ENTRY.left + ENTRY.width // 2, ENTRY.top + 10))
+                self.page.click_in(CALCULATOR.title, point)
+                self.assertEqual(self.page.focused(), "Edit1")
+                self.page.press("Tab")
+                self.assertEqual(self.page.focused(), "Button1")
+
     def test_a_click_on_an_item_selects_it_and_recalculates(self):
         self.enter("5000")
         self.page.click_in(CALCULATOR.title, NANOMETRES_ITEM)

@@ -56,7 +56,12 @@ EM_JS(int, CreateFrame, (const char* caption, int left, int top, int width, int 
   };
   frame.addEventListener("mousedown", activate, true);
   frame.addEventListener("focusin", activate, true);
-  close.addEventListener("mousedown", function(event) { event.preventDefault(); });
+  // A press on what takes no focus (a label, the client area, the caption,
+  // the close box) leaves the focus where it is, as on the desktop; the
+  // browser would move it to the page, from where Tab leaves the windows.
+  frame.addEventListener("mousedown", function(event) {
+    if (!event.target.closest("input, textarea")) event.preventDefault();
+  });
   close.addEventListener("click", function(event) {
     event.preventDefault();
     W.deliver({kind: 7, element: id}, false);
