@@ -95,6 +95,9 @@ TEST_F(FormulaeTest, ClosingHidesTheWindowAndKeepsTheUsersEdits) {
   HWND memo1 = Memo(kMemo1);
   const std::wstring memo1Text = TextOf(memo1);
   ClickAt(memo1, {2, 2});
+  // Typed only once the click has moved the focus, or it goes to the memo
+  // before.
+  ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(app_.ThreadId()) == memo1; }));
   TypeText(L"x");
   PressKey(VK_DELETE);
 
