@@ -2,7 +2,7 @@
 # "slow". The fast set (`ctest --preset debug-fast`) is what a developer runs
 # after each change, within a minute; the slow kinds start whole programs,
 # desktops, Wine, an emulated PC or fuzzers.
-set(PYROLUNE_FAST_TEST_KINDS calc toolkit layout qt resources)
+set(PYROLUNE_FAST_TEST_KINDS calc toolkit layout qt resources style docs model)
 set(PYROLUNE_SLOW_TEST_KINDS e2e a11y random fuzz wine packaging emulated)
 
 # Labels the tests named after `kind` with it and its speed. In a cross build

@@ -9,8 +9,9 @@ set -eu
 
 # The Linux program: build, tests on a private X display and through AT-SPI,
 # the Debian package and its checks. The release build's configure looks for
-# all of these, so `scripts/run.sh` needs them too.
-native="cmake ninja-build g++ libgtest-dev googletest python3
+# all of these, so `scripts/run.sh` needs them too. clang-format goes by its
+# version, which both releases have, so the style check judges alike on each.
+native="cmake ninja-build g++ libgtest-dev googletest python3 clang-format-19
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
 xvfb openbox xdotool x11-utils imagemagick librsvg2-bin libxml2-utils
 fonts-dejavu-core fonts-liberation

@@ -11,8 +11,8 @@ read before by what came back."""
 
 from dataclasses import dataclass
 
-from driver import NOT_WHOLE_SUFFIX
-from oracle import KELVIN, UNITS, format_temperature, temperature
+from entry_texts import refused_text
+from oracle import KELVIN, UNITS, format_temperature, message_for, temperature
 
 ABOVE = "_NET_WM_STATE_ABOVE"
 # Leaving the entry runs the calculation: by Tab, Shift+Tab, or a click on
@@ -41,9 +41,9 @@ class Checkpoint:
         d.journal.check(before.scale is not None and before.unit is not None,
                         f"a group shows no single selection: {before}")
         self.check_windows(before)
-        refused = "x" + "".join(d.rng.choice("ghijklmnopqrstuvwyz") for _ in range(3))
+        refused = refused_text(d.rng)
         texts = self.reject(refused)
-        d.journal.check(texts[:1] == [refused + NOT_WHOLE_SUFFIX],
+        d.journal.check(texts[:1] == [message_for(refused)],
                         f"leaving the entry with {refused!r} gave the boxes {texts}")
         after = d.calculator.read()
         d.journal.note(f"checkpoint reads back {after}")

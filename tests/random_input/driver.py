@@ -3,14 +3,12 @@ has taken it, and answers every box it opens, judging the box first."""
 
 import time
 
-from oracle import parse_whole_number
+from oracle import NEGATIVE_MESSAGE, message_for
 from screen import APPLICATION_TITLE
 
 # How long the program and the window manager may take to answer: more is
 # a freeze.
 RESPONSE_SECONDS = 5
-NEGATIVE_MESSAGE = "Do not enter a negative number"
-NOT_WHOLE_SUFFIX = " is not a valid whole number"
 # The ways a message box can be answered: a key sequence, or None for a
 # click on its OK button.
 ANSWERS = {"Enter": "Return", "Space": "space", "Escape": "Escape", "Alt+O": "alt+o",
@@ -110,15 +108,10 @@ class Driver:
         self.journal.check(box.caption == APPLICATION_TITLE and box.buttons == ["OK"],
                            f'a box "{box.caption}" with buttons {box.buttons}')
         entry = self.calculator.entry_text()
-        value = parse_whole_number(entry)
-        if box.text == NEGATIVE_MESSAGE:
-            self.journal.check(value is not None and value < 0,
-                               f"the negative number message for the entry {entry!r}")
-            self.journal.messages["negative number"] += 1
-        else:
-            self.journal.check(box.text == entry + NOT_WHOLE_SUFFIX and value is None,
-                               f"the message {box.text!r} for the entry {entry!r}")
-            self.journal.messages["not a whole number"] += 1
+        self.journal.check(box.text == message_for(entry),
+                           f"the message {box.text!r} for the entry {entry!r}")
+        kind = "negative number" if box.text == NEGATIVE_MESSAGE else "not a whole number"
+        self.journal.messages[kind] += 1
         return box.text
 
     def answer(self, box):

@@ -1,14 +1,15 @@
 """Random texts for the wavelength entry: what a user types on purpose and by
 mistake, with weight on the edges of the whole-number rules (radix
-prefixes, signs, blanks, the 32-bit limits, the 255-character limit)."""
+prefixes, signs, blanks, the 32-bit limits, the 255-character limit); the
+alphabets, the limits and the kinds' shares are rules.tsv's."""
 
 from oracle import LONGEST_TEXT
+from rules import row, rows, text
 
-PREFIXES = {"$": "0123456789abcdefABCDEF", "x": "0123456789abcdef", "X": "0123456789ABCDEF",
-            "0x": "0123456789abcdef", "0X": "0123456789ABCDEF", "%": "01", "&": "01234567"}
-TYPABLE = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+-$%& "
-LIMITS = ("0", "1", "2147483647", "2147483648", "-2147483648", "4294967295", "$7FFFFFFF",
-          "$80000000", "$FFFFFFFF", "$100000000", "%" + "1" * 32, "&37777777777", "-$1", "-0")
+PREFIXES = {prefix: digits for prefix, _, digits in rows("prefix")}
+TYPABLE = text("typable")
+LIMITS = tuple(row("limits"))
+REFUSED_LETTERS = text("refused letters")
 
 
 def decimal(rng):
@@ -19,7 +20,7 @@ def signed(rng):
     return rng.choice("+-") + decimal(rng)
 
 
-def with_prefix(rng):
+def prefixed(rng):
     prefix = rng.choice(sorted(PREFIXES))
     digits = PREFIXES[prefix] if rng.random() < 0.8 else TYPABLE
     return prefix + "".join(rng.choice(digits) for _ in range(rng.randint(0, 9)))
@@ -33,16 +34,19 @@ def junk(rng):
     return "".join(rng.choice(TYPABLE) for _ in range(rng.randint(1, 12)))
 
 
-def long_text(rng):
+def long(rng):
     """255 characters and more: leading zeros keep a number's value, so the
     length alone decides."""
     length = rng.choice((LONGEST_TEXT, LONGEST_TEXT + 1, rng.randint(LONGEST_TEXT, 400)))
-    number = rng.choice((decimal, with_prefix, junk))(rng)
+    number = rng.choice((decimal, prefixed, junk))(rng)
     return number.rjust(length, "0") if rng.random() < 0.7 else (number * length)[:length]
 
 
-KINDS = (decimal, decimal, signed, with_prefix, with_prefix, limit, junk, long_text,
-         lambda rng: "")
+def empty(rng):
+    return ""
+
+
+KINDS = tuple(globals()[kind] for kind in row("text kinds"))
 
 
 def random_text(rng):
@@ -57,3 +61,8 @@ def with_leading_tabs(rng):
     blanks = ["\t"] + [rng.choice(" \t") for _ in range(rng.randint(0, 3))]
     rng.shuffle(blanks)
     return "".join(blanks) + rng.choice(KINDS)(rng)
+
+
+def refused_text(rng):
+    """A text no rule takes, for a checkpoint to have refused."""
+    return "x" + "".join(rng.choice(REFUSED_LETTERS) for _ in range(3))

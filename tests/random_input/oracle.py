@@ -1,52 +1,71 @@
-"""What the calculator must show, worked out here from the README's rules
-and Wien's law in exact rational arithmetic, never from the program's code:
-an independent judge of its texts and results."""
+"""What the calculator must show, worked out here from the rules of
+rules.tsv and Wien's law in exact rational arithmetic, never from the
+program's code: an independent judge of its texts and results."""
 
 import locale
-import re
 from fractions import Fraction
 
-WIEN_CONSTANT = 28_980_000  # kelvin times ångström
-ANGSTROMS_PER_NANOMETRE = 10
-# The items of the selection groups, in order.
-SCALES = ("Kelvin", "Celsius", "Farenheight")
-UNITS = ("Angstroms", "Nanometers")
+from rules import number, numbers, row, rows, text
+
+SCALES = tuple(row("scales"))
+UNITS = tuple(row("units"))
 KELVIN = 0
-NANOMETRES = 1
-LONGEST_TEXT = 255
-_NUMBER = re.compile(r"[ \t]*(?P<sign>[+-]?)(?P<prefix>0[xX]|[$xX%&]?)(?P<digits>[0-9A-Za-z]+)")
-_DIGITS = "0123456789abcdef"
-_RADIX = {"": 10, "$": 16, "x": 16, "X": 16, "0x": 16, "0X": 16, "%": 2, "&": 8}
+LONGEST_TEXT = number("longest text")
+NEGATIVE_MESSAGE = text("negative message")
+REFUSED_SUFFIX = text("refused suffix")
+_BLANKS = "".join(row("blanks"))
+_SIGNS = row("signs")
+# Longest first, so that "0x" is not read as the digit 0 and an "x".
+_RADIX = sorted(((prefix, int(radix)) for prefix, radix, _ in rows("prefix")),
+                key=lambda pair: -len(pair[0]))
+_LOWEST, _HIGHEST = numbers("decimal range")
+_BITS = 2 * (_HIGHEST + 1)
+_DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz"
 
 
-def parse_whole_number(text):
+def parse_whole_number(entry):
     """The value of an entry, or None for a text the program must refuse as
     not a whole number."""
-    found = _NUMBER.fullmatch(text)
-    if len(text.encode()) > LONGEST_TEXT or not found:
+    if len(entry.encode()) > LONGEST_TEXT:
         return None
-    radix = _RADIX[found["prefix"]]
-    # int() alone would also take a second prefix such as "0x" after "$".
-    if any(digit not in _DIGITS[:radix] for digit in found["digits"].lower()):
+    rest = entry.lstrip(_BLANKS)
+    sign = rest[:1] if rest[:1] in _SIGNS else ""
+    rest = rest[len(sign):]
+    prefix, radix = next(((prefix, radix) for prefix, radix in _RADIX if rest.startswith(prefix)),
+                         ("", 10))
+    digits = rest[len(prefix):].lower()
+    if not digits or any(digit not in _DIGITS[:radix] for digit in digits):
         return None
-    magnitude = int(found["digits"], radix)
-    negative = found["sign"] == "-"
+    magnitude = int(digits, radix)
+    value = -magnitude if sign == "-" else magnitude
     if radix == 10:
-        limit = 2**31 if negative else 2**31 - 1
-        return None if magnitude > limit else (-magnitude if negative else magnitude)
-    if magnitude >= 2**32:
+        return value if _LOWEST <= value <= _HIGHEST else None
+    if magnitude >= _BITS:
         return None
-    bits = (-magnitude if negative else magnitude) % 2**32
-    return bits - 2**32 if bits >= 2**31 else bits
+    bits = value % _BITS
+    return bits - _BITS if bits > _HIGHEST else bits
+
+
+def message_for(entry):
+    """What a box must say of an entry it refuses; None for one it takes."""
+    value = parse_whole_number(entry)
+    if value is None:
+        return entry + REFUSED_SUFFIX
+    return NEGATIVE_MESSAGE if value < 0 else None
+
+
+_UNIT_ANGSTROMS = numbers("unit angstroms")
+_WIEN_CONSTANT = number("wien constant")
+_SCALE_FACTORS = numbers("scale factors")
+_SCALE_OFFSETS = numbers("scale offsets")
 
 
 def temperature(wavelength, unit, scale):
     """Whole degrees, truncated toward zero, for a wavelength of at least 1
     in UNITS[unit], on SCALES[scale]."""
-    angstroms = wavelength * (ANGSTROMS_PER_NANOMETRE if unit == NANOMETRES else 1)
-    kelvin = Fraction(WIEN_CONSTANT, angstroms)
-    exact = (kelvin, kelvin - Fraction(27315, 100),
-             kelvin * Fraction(9, 5) - Fraction(45967, 100))[scale]
+    angstroms = wavelength * _UNIT_ANGSTROMS[unit]
+    exact = Fraction(_SCALE_FACTORS[scale] * _WIEN_CONSTANT - _SCALE_OFFSETS[scale] * angstroms,
+                     100 * angstroms)
     return int(exact)  # int() of a Fraction truncates toward zero
 
 

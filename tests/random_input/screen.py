@@ -4,8 +4,10 @@ moment, and how the random user aims."""
 
 from dataclasses import dataclass
 
+from rules import text
+
 # The message boxes' caption: the program's name.
-APPLICATION_TITLE = "pyrolune"
+APPLICATION_TITLE = text("box caption")
 # The "degrees" label starts hidden, with no place on the screen: its place
 # in the calculator's client area, from ui/Unit1.layout.
 DEGREES_IN_CLIENT_AREA = (269, 102, 45, 15)

@@ -240,8 +240,7 @@ class WindowedPeer : public ElementPeer {
 
 class EditPeer final : public WindowedPeer {
  public:
-  EditPeer(TEdit& edit, int frame)
-      : WindowedPeer(edit, frame, "input", edit.Alignment()) {
+  EditPeer(TEdit& edit, int frame) : WindowedPeer(edit, frame, "input", edit.Alignment()) {
     SetEntry(element_, edit.MaxLength());
     SetText(edit.Text());
     WatchControl(element_, edit, Clicks::Ignored);

@@ -1,37 +1,14 @@
 #include "tests/windows/random_input/entry_texts.h"
 
 #include <array>
+#include <map>
+#include <stdexcept>
 #include <utility>
+
+#include "tests/windows/random_input/rules.h"
 
 namespace random_input {
 namespace {
-
-constexpr std::size_t kLongestText = 255;
-constexpr std::wstring_view kTypable =
-    L"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+-$%& ";
-constexpr std::array<std::pair<const wchar_t*, const wchar_t*>, 7> kPrefixes = {{
-    {L"$", L"0123456789abcdefABCDEF"},
-    {L"x", L"0123456789abcdef"},
-    {L"X", L"0123456789ABCDEF"},
-    {L"0x", L"0123456789abcdef"},
-    {L"0X", L"0123456789ABCDEF"},
-    {L"%", L"01"},
-    {L"&", L"01234567"},
-}};
-constexpr std::array kLimits = {L"0",
-                                L"1",
-                                L"2147483647",
-                                L"2147483648",
-                                L"-2147483648",
-                                L"4294967295",
-                                L"$7FFFFFFF",
-                                L"$80000000",
-                                L"$FFFFFFFF",
-                                L"$100000000",
-                                L"%11111111111111111111111111111111",
-                                L"&37777777777",
-                                L"-$1",
-                                L"-0"};
 
 template <class Items>
 auto Pick(Random& rng, const Items& items) {
@@ -53,25 +30,30 @@ std::wstring Decimal(Random& rng) {
 }
 
 std::wstring Signed(Random& rng) {
-  return (Chance(rng, 0.5) ? L"+" : L"-") + Decimal(rng);
+  return Pick(rng, Row(L"signs")) + Decimal(rng);
 }
 
-std::wstring WithPrefix(Random& rng) {
-  const auto& [prefix, digits] = Pick(rng, kPrefixes);
-  return prefix + Characters(rng, Chance(rng, 0.8) ? digits : kTypable, Between(rng, 0, 9));
+std::wstring Prefixed(Random& rng) {
+  const Fields& prefix = Pick(rng, Rows(L"prefix"));
+  return prefix.at(0) +
+         Characters(rng, Chance(rng, 0.8) ? prefix.at(2) : Text(L"typable"), Between(rng, 0, 9));
+}
+
+std::wstring Limit(Random& rng) {
+  return Pick(rng, Row(L"limits"));
 }
 
 std::wstring Junk(Random& rng) {
-  return Characters(rng, kTypable, Between(rng, 1, 12));
+  return Characters(rng, Text(L"typable"), Between(rng, 1, 12));
 }
 
 // 255 characters and more: leading zeros keep a number's value, so the
 // length alone decides.
-std::wstring LongText(Random& rng) {
-  const auto length = static_cast<std::size_t>(
-      Pick(rng, std::array{static_cast<long long>(kLongestText),
-                           static_cast<long long>(kLongestText) + 1, Between(rng, 255, 400)}));
-  const std::wstring number = Pick(rng, std::array{Decimal, WithPrefix, Junk})(rng);
+std::wstring Long(Random& rng) {
+  const long long longest = Number(L"longest text");
+  const auto length =
+      static_cast<std::size_t>(Pick(rng, std::array{longest, longest + 1, Between(rng, 255, 400)}));
+  const std::wstring number = Pick(rng, std::array{Decimal, Prefixed, Junk})(rng);
   if (number.size() < length && Chance(rng, 0.7)) {
     return std::wstring(length - number.size(), L'0') + number;
   }
@@ -80,6 +62,29 @@ std::wstring LongText(Random& rng) {
     repeated += number.empty() ? L"0" : number;
   }
   return repeated.substr(0, length);
+}
+
+std::wstring Empty(Random&) {
+  return L"";
+}
+
+using Kind = std::wstring (*)(Random&);
+
+// The kinds of text by their names in the rules, each as often as it stands
+// there.
+std::vector<Kind> Kinds() {
+  const std::map<std::wstring, Kind> named = {
+      {L"decimal", Decimal}, {L"signed", Signed}, {L"prefixed", Prefixed}, {L"limit", Limit},
+      {L"junk", Junk},       {L"long", Long},     {L"empty", Empty}};
+  std::vector<Kind> kinds;
+  for (const std::wstring& name : Row(L"text kinds")) {
+    const auto found = named.find(name);
+    if (found == named.end()) {
+      throw std::runtime_error("the rules name a kind of text the driver does not know");
+    }
+    kinds.push_back(found->second);
+  }
+  return kinds;
 }
 
 }  // namespace
@@ -93,15 +98,16 @@ bool Chance(Random& rng, double probability) {
 }
 
 std::wstring RandomEntryText(Random& rng) {
-  using Kind = std::wstring (*)(Random&);
-  const std::array<Kind, 8> kinds = {
-      Decimal,    Decimal, Signed,   WithPrefix,
-      WithPrefix, Junk,    LongText, [](Random& r) -> std::wstring { return Pick(r, kLimits); }};
+  static const std::vector<Kind> kinds = Kinds();
   std::wstring text = Pick(rng, kinds)(rng);
   if (Chance(rng, 0.15)) {
     text = std::wstring(static_cast<std::size_t>(Between(rng, 1, 3)), L' ') + text;
   }
   return text;
+}
+
+std::wstring RefusedText(Random& rng) {
+  return L"x" + Characters(rng, Text(L"refused letters"), 3);
 }
 
 }  // namespace random_input

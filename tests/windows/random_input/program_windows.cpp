@@ -40,10 +40,10 @@ ProgramWindows::ProgramWindows(const e2e::AppProcess& app) : app_(app) {
     }
   }
   const std::pair<Control, const wchar_t*> buttons[] = {
-      {Control::Calculate, L"Calculate"}, {Control::StayOnTop, L"Stay on top"},
-      {Control::Formulae, L"Formulae"},   {Control::Scale0, kScales[0]},
-      {Control::Scale1, kScales[1]},      {Control::Scale2, kScales[2]},
-      {Control::Unit0, kUnits[0]},        {Control::Unit1, kUnits[1]}};
+      {Control::Calculate, L"Calculate"},        {Control::StayOnTop, L"Stay on top"},
+      {Control::Formulae, L"Formulae"},          {Control::Scale0, Scales().at(0).c_str()},
+      {Control::Scale1, Scales().at(1).c_str()}, {Control::Scale2, Scales().at(2).c_str()},
+      {Control::Unit0, Units().at(0).c_str()},   {Control::Unit1, Units().at(1).c_str()}};
   for (const auto& [control, caption] : buttons) {
     controls_[control] = Required(e2e::FindDescendant(calculator_, L"Button", caption), caption);
   }

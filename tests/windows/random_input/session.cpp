@@ -10,6 +10,7 @@
 #include "tests/windows/e2e/native_ui.h"
 #include "tests/windows/e2e/user_input.h"
 #include "tests/windows/random_input/oracle.h"
+#include "tests/windows/random_input/rules.h"
 
 namespace random_input {
 namespace {
@@ -20,8 +21,6 @@ constexpr DWORD kResponseMs = 5000;
 // And for each character typed: under load Wine takes tens of milliseconds
 // over one, and a long text may still be arriving when the check starts.
 constexpr DWORD kPerCharacterMs = 50;
-constexpr const wchar_t* kNegativeMessage = L"Do not enter a negative number";
-constexpr const wchar_t* kNotWholeSuffix = L" is not a valid whole number";
 constexpr std::wstring_view kMemoTypable = L"0123456789 abcxyz+-=";
 
 std::string NameOf(Control control) {
@@ -38,7 +37,7 @@ std::string NameOf(Control control) {
       return "the window's surface";
     default: {
       const auto [group, item] = GroupItemOf(control);
-      return Utf8(group == 0 ? kScales[item] : kUnits[item]);
+      return Utf8((group == 0 ? Scales() : Units()).at(static_cast<std::size_t>(item)));
     }
   }
 }
@@ -129,10 +128,7 @@ void Session::RandomAction() {
 void Session::Checkpoint() {
   ClickCalculator(Control::Entry);
   Settle();
-  std::wstring refused = L"x";
-  for (int letter = 0; letter < 3; ++letter) {
-    refused += static_cast<wchar_t>(L'g' + Between(rng_, 0, 18));
-  }
+  const std::wstring refused = RefusedText(rng_);
   PressKey("End", VK_END);
   PressKey("Shift+Home", VK_HOME, {VK_SHIFT});
   Type(refused);
@@ -400,7 +396,8 @@ void Session::PlaceCaretAndType(const std::wstring& text) {
     default:
       PressKey("End", VK_END);
       PressKey("Shift+Home", VK_HOME, {VK_SHIFT});
-      entry = text;
+      // Typing nothing leaves the selected text as it is.
+      entry = text.empty() ? entry : text;
       break;
   }
   Type(text);
@@ -513,19 +510,13 @@ void Session::JudgeBox(const OpenBox& box, const std::wstring& expected) {
   const bool errorBox = std::ranges::find(box.buttons, L"Cancel") != box.buttons.end();
   journal_.Check(!errorBox, "the error box appeared: " + Quoted(box.text));
   journal_.Check(
-      box.caption == L"pyrolune" && box.buttons == std::vector<std::wstring>{L"&OK"},
+      box.caption == Text(L"box caption") && box.buttons == std::vector<std::wstring>{L"&OK"},
       "a box " + Quoted(box.caption) + " with " + std::to_string(box.buttons.size()) + " buttons");
   const std::wstring entry = e2e::TextOf(windows_.Window(Control::Entry));
-  const std::optional<std::int32_t> value = ParseEntry(entry);
-  if (box.text == kNegativeMessage) {
-    journal_.Check(value && *value < 0,
-                   "the negative number message for the entry " + Quoted(entry));
-    journal_.CountMessage("negative number");
-  } else {
-    journal_.Check(box.text == entry + kNotWholeSuffix && !value,
-                   "the message " + Quoted(box.text) + " for the entry " + Quoted(entry));
-    journal_.CountMessage("not a whole number");
-  }
+  journal_.Check(box.text == MessageFor(entry),
+                 "the message " + Quoted(box.text) + " for the entry " + Quoted(entry));
+  journal_.CountMessage(box.text == Text(L"negative message") ? "negative number"
+                                                              : "not a whole number");
   journal_.Check(box.text == expected,
                  "the box says " + Quoted(box.text) + ", the model expected " + Quoted(expected));
 }

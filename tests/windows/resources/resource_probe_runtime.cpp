@@ -2,4 +2,6 @@
 // reject any import outside the Windows system set, however it is linked.
 extern "C" __declspec(dllexport) int resource_probe_value();
 
-extern "C" __declspec(dllexport) int resource_probe_value() { return 0; }
+extern "C" __declspec(dllexport) int resource_probe_value() {
+  return 0;
+}
