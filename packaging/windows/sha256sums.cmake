@@ -1,11 +1,10 @@
 # Run by CPack once the zips are made (CPACK_POST_BUILD_SCRIPTS): rewrites
 # each so that a rebuild of the same commit gives the same bytes
 # (repack-zip.py), checks that it holds what a user needs, then writes their
-# sums beside them in the format `sha256sum -c SHA256SUMS` reads.
+# sums and the installers' (which the build made) beside them in the format
+# `sha256sum -c SHA256SUMS` reads.
 set(expected LICENSE.txt README.txt pyrolune.exe)
-set(sums "")
 set(packages ${CPACK_PACKAGE_FILES})
-list(SORT packages)
 foreach(package IN LISTS packages)
   get_filename_component(name ${package} NAME)
   execute_process(COMMAND ${CPACK_PYROLUNE_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/repack-zip.py
@@ -25,7 +24,13 @@ foreach(package IN LISTS packages)
   if(NOT files STREQUAL expected)
     message(FATAL_ERROR "${name} holds '${files}', not '${expected}'")
   endif()
-  file(SHA256 ${package} sum)
+endforeach()
+set(sums "")
+set(downloads ${packages} ${CPACK_PYROLUNE_INSTALLERS})
+list(SORT downloads)
+foreach(download IN LISTS downloads)
+  get_filename_component(name ${download} NAME)
+  file(SHA256 ${download} sum)
   string(APPEND sums "${sum}  ${name}\n")
 endforeach()
 # The zips named above are CPack's working copies; the sums go beside the
