@@ -65,6 +65,17 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(CPACK_PYROLUNE_PYTHON ${Python3_EXECUTABLE})
 # The installers are made by the build; their sums go with the zips'.
 set(CPACK_PYROLUNE_INSTALLERS ${PYROLUNE_INSTALLERS})
+set(PYROLUNE_DOWNLOAD_URL
+  "https://github.com/pyrolune/pyrolune/releases/download/v${PROJECT_VERSION}"
+  CACHE STRING "Where the release's downloads are published, as the winget manifests name them")
+set(CPACK_PYROLUNE_DOWNLOAD_URL ${PYROLUNE_DOWNLOAD_URL})
 include(CPack)
 
-pyrolune_add_reproducible_test(windows-release windows-release "*.zip" "*-setup.exe" SHA256SUMS)
+pyrolune_add_reproducible_test(windows-release windows-release "*.zip" "*-setup.exe" SHA256SUMS
+  "winget/*.yaml")
+# The manifests are made with the packages, so this runs after them, with
+# the comparison.
+add_test(NAME packaging.winget
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/packaging/check-winget.py
+    ${CMAKE_BINARY_DIR}/winget ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+pyrolune_label_tests(packaging packaging.winget)

@@ -2,7 +2,7 @@
 # each so that a rebuild of the same commit gives the same bytes
 # (repack-zip.py), checks that it holds what a user needs, then writes their
 # sums and the installers' (which the build made) beside them in the format
-# `sha256sum -c SHA256SUMS` reads.
+# `sha256sum -c SHA256SUMS` reads, and the winget manifests of all four.
 set(expected LICENSE.txt README.txt pyrolune.exe)
 set(packages ${CPACK_PACKAGE_FILES})
 foreach(package IN LISTS packages)
@@ -37,3 +37,11 @@ endforeach()
 # ones it hands out.
 file(WRITE ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS "${sums}")
 message(STATUS "sums written to ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS")
+
+# The package managers' description of the same downloads, with their sums.
+set(winget ${CPACK_PACKAGE_DIRECTORY}/winget)
+file(REMOVE_RECURSE ${winget})
+execute_process(COMMAND ${CPACK_PYROLUNE_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/winget-manifests.py
+  ${winget} ${CPACK_PACKAGE_VERSION} ${CPACK_PYROLUNE_DOWNLOAD_URL} ${downloads}
+  COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "winget manifests written to ${winget}")
