@@ -3,10 +3,10 @@
 ; installs, with one file more (help.txt) that the current release no longer
 ; has, and its own uninstaller that removes its files. Installing the current
 ; release over it must leave nothing of it behind.
-;   makensis -DEXE=... -DOUTFILE=... earlier_version.nsi
+;   makensis -DTARGET=amd64-unicode -DEXE=... -DOUTFILE=... earlier_version.nsi
 
 Unicode true
-Target amd64-unicode
+Target ${TARGET}
 SetDateSave off
 RequestExecutionLevel user
 
