@@ -26,7 +26,7 @@ native_debian13="orca speech-dispatcher espeak-ng"
 # emulated 32-bit PC that runs the 32-bit program (scripts/windows32-image.sh,
 # scripts/windows32-run.sh).
 windows="g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 wine64
-fonts-wine icoutils qemu-system-x86 mmdebstrap busybox-static e2fsprogs"
+fonts-wine icoutils qemu-system-x86 mmdebstrap busybox-static e2fsprogs nsis python3-yaml"
 windows_debian12=""
 windows_debian13=""
 

@@ -1,10 +1,13 @@
 #!/bin/sh
 # windows32-run.sh IMAGE_DIR WORK_DIR RELEASE_ZIP E2E_DRIVER WITHOUT_FORMULAE
-#                  PROMPT_HOST RANDOM_DRIVER
+#                  PROMPT_HOST RANDOM_DRIVER RELEASE_INSTALLER
+#                  EARLIER_INSTALLER SHORTCUT_TARGET VERSION
 #
 # Runs the Windows end-to-end tests and a short random-input run against the
-# 32-bit pyrolune.exe of RELEASE_ZIP, in an emulated 32-bit PC: this machine
-# executes no 32-bit code, and only full-system emulation runs 32-bit Wine.
+# 32-bit pyrolune.exe of RELEASE_ZIP, then the installer test
+# (tests/windows/installer) against RELEASE_INSTALLER of VERSION, which must
+# install the zip's files, in an emulated 32-bit PC: this machine executes no 32-bit
+# code, and only full-system emulation runs 32-bit Wine.
 # The system is made (or reused) in IMAGE_DIR by scripts/windows32-image.sh;
 # the programs and test scripts go to the guest on a second disk, which
 # brings back each test's log, exit status and seconds to WORK_DIR/results
@@ -15,8 +18,9 @@
 # log is. PYROLUNE_RANDOM_SECONDS sets the random run's length (30 s).
 set -eu
 
-if [ $# -ne 7 ]; then
-  echo "usage: $0 IMAGE_DIR WORK_DIR RELEASE_ZIP E2E_DRIVER WITHOUT_FORMULAE PROMPT_HOST RANDOM_DRIVER" >&2
+if [ $# -ne 11 ]; then
+  echo "usage: $0 IMAGE_DIR WORK_DIR RELEASE_ZIP E2E_DRIVER WITHOUT_FORMULAE PROMPT_HOST RANDOM_DRIVER" \
+    "RELEASE_INSTALLER EARLIER_INSTALLER SHORTCUT_TARGET VERSION" >&2
   exit 2
 fi
 image=$1 work=$2 zip=$(realpath "$3")
@@ -24,7 +28,9 @@ repository=$(cd "$(dirname "$0")/.." && pwd)
 random_seconds=${PYROLUNE_RANDOM_SECONDS:-30}
 image_limit=1200 boot_limit=420 prefix_limit=600 e2e_limit=900
 random_limit=$((random_seconds + 240))
-run_limit=$((boot_limit + prefix_limit + e2e_limit + random_limit))
+# The installer test makes a prefix of its own.
+installer_limit=$((prefix_limit + 600))
+run_limit=$((boot_limit + prefix_limit + e2e_limit + random_limit + installer_limit))
 
 # fail STEP LOG: the step's name, the end of its log, and a failed run.
 fail() {
@@ -42,19 +48,26 @@ echo "windows32: system image ready in $(($(date +%s) - start)) s ($image)"
 
 share=$work/share
 mkdir -p "$share/bin" "$share/scripts" "$share/tests/windows/e2e" \
-  "$share/tests/windows/random_input" "$work/release"
+  "$share/tests/windows/random_input" "$share/tests/windows/installer" "$work/release"
 (cd "$work/release" && cmake -E tar xf "$zip") >"$work/release.log" 2>&1 ||
   fail release "$work/release.log"
 exe=$(find "$work/release" -name pyrolune.exe)
 [ -n "$exe" ] || { echo "no pyrolune.exe in $zip" >"$work/release.log" && fail release "$work/release.log"; }
 cp "$exe" "$4" "$5" "$6" "$7" "$share/bin/"
+cp "$8" "$share/bin/pyrolune-setup.exe"
+cp "$9" "$share/bin/earlier-version-setup.exe"
+cp "${10}" "$share/bin/"
+# What the installer must install: the zip's files.
+cp -r "$(dirname "$exe")" "$share/files"
 for script in scripts/wine-run.sh scripts/private-display.sh scripts/unmanaged-wine.sh \
-  tests/windows/e2e/run_e2e.sh tests/windows/random_input/run_random_input.sh; do
+  tests/windows/e2e/run_e2e.sh tests/windows/random_input/run_random_input.sh \
+  tests/windows/installer/run_installer_test.sh; do
   cp "$repository/$script" "$share/$script"
 done
 cp "$repository/tests/windows/emulated/guest.sh" "$share/"
-printf 'prefix_limit=%s\ne2e_limit=%s\nrandom_limit=%s\nrandom_seconds=%s\n' \
-  "$prefix_limit" "$e2e_limit" "$random_limit" "$random_seconds" >"$share/settings.sh"
+printf 'prefix_limit=%s\ne2e_limit=%s\nrandom_limit=%s\nrandom_seconds=%s\ninstaller_limit=%s\nversion=%s\n' \
+  "$prefix_limit" "$e2e_limit" "$random_limit" "$random_seconds" "$installer_limit" "${11}" \
+  >"$share/settings.sh"
 mkfs.ext4 -q -F -L share -d "$share" "$work/share.img" 256M >"$work/share.log" 2>&1 ||
   fail share "$work/share.log"
 

@@ -1,7 +1,8 @@
 """compare-builds.py FIRST SECOND NAME...: checks that each file NAME is the
 same in the folders FIRST and SECOND, byte for byte. On the first file that
 differs it names the file and, inside a zip, a Debian package or a tar in
-one, the first member that differs and how, then exits with 1."""
+one, the first member that differs and how (in a text, the first line; in a
+program, the first byte), then exits with 1."""
 import hashlib
 import io
 import sys
@@ -69,6 +70,8 @@ def archive_difference(name, data_a, data_b):
                 if inner:
                     return f"{member}: {inner}"
         return first_difference(members_a, members_b)
+    if b"\0" in data_a:  # a program: its first differing byte says more than a line
+        return None
     lines_a, lines_b = data_a.splitlines(), data_b.splitlines()
     for number, (line_a, line_b) in enumerate(zip(lines_a, lines_b), 1):
         if line_a != line_b:

@@ -60,3 +60,14 @@ step windows_e2e "$e2e_limit" sh "$share/tests/windows/e2e/run_e2e.sh" "$wine_ru
 step windows_random_input "$random_limit" env PYROLUNE_RANDOM_SECONDS="$random_seconds" \
   sh "$share/tests/windows/random_input/run_random_input.sh" "$wine_run" "$prefix" \
   "$bin/pyrolune_random_input.exe" "$bin/pyrolune.exe"
+WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
+WINEPREFIX=$prefix /usr/lib/wine/wineserver -w
+# The installer test makes its prefix anew in place of the one above (the
+# disk has room for one). The system has no sed or cmp of its own: busybox's
+# serve, behind whatever the system has.
+mkdir -p /tmp/busybox
+busybox --install -s /tmp/busybox
+step windows_installer "$installer_limit" env PATH="$PATH:/tmp/busybox" \
+  sh "$share/tests/windows/installer/run_installer_test.sh" "$wine_run" "$prefix" \
+  "$bin/pyrolune-setup.exe" "$bin/earlier-version-setup.exe" "$share/files" \
+  "$bin/pyrolune_shortcut_target.exe" "$bin/pyrolune_e2e_driver.exe" "$version"
