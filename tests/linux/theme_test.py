@@ -1,0 +1,133 @@
+"""The result in the desktop's themes, end to end: the real program on a
+private X display, themed the way a GNOME user's programs are (Qt's GTK
+platform theme, the GTK theme named by GTK_THEME), and judged by the pixels
+X shows. Wherever the face is light the result keeps its designed blue;
+wherever it is not, the result's ink has at least 4.5:1 against the face.
+
+The program comes from the environment: PYROLUNE_PROGRAM."""
+
+import os
+import unittest
+from collections import Counter
+from dataclasses import dataclass
+
+from ink import Picture
+from x_session import Rect, XSession, missing_tools, wait_until
+
+PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
+# The part of the result's box that RadioGroup1, above it, leaves free
+# (ui/Unit1.layout), and where the entry takes a click.
+RESULT_FREE = Rect(199, 96, 64, 21)
+ENTRY_MIDDLE = (245, 33)
+DESIGNED_BLUE = (0, 0, 255)
+LEAST_CONTRAST = 4.5
+
+
+def relative_luminance(pixel):
+    def linear(channel):
+        value = channel / 255
+        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+
+    red, green, blue = (linear(channel) for channel in pixel)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(first, second):
+    lighter, darker = sorted((relative_luminance(first), relative_luminance(second)),
+                             reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+@dataclass(frozen=True)
+class ResultColours:
+    """The face is the commonest colour of the free part of the result's
+    box; the ink is the colour that stands out from it most: the inside of
+    the glyphs, where no edge is smoothed."""
+    face: tuple
+    ink: tuple
+
+    @classmethod
+    def of(cls, rgb):
+        picture = Picture(rgb, RESULT_FREE.width, RESULT_FREE.height)
+        pixels = Counter(picture.pixel(x, y) for y in range(picture.height)
+                         for x in range(picture.width))
+        face = pixels.most_common(1)[0][0]
+        ink = max(pixels, key=lambda pixel: contrast(pixel, face))
+        return cls(face, ink)
+
+    @property
+    def light_face(self):
+        return relative_luminance(self.face) > 0.5
+
+    def describe(self):
+        return (f"ink #{bytes(self.ink).hex()} on face #{bytes(self.face).hex()}: "
+                f"{contrast(self.ink, self.face):.2f}:1")
+
+
+@dataclass(frozen=True)
+class Theme:
+    name: str
+    environment: dict
+    light: bool  # the face the theme gives
+
+
+GTK = {"QT_QPA_PLATFORMTHEME": "gtk3"}
+THEMES = (
+    Theme("no platform theme", {}, light=True),
+    Theme("GTK theme Adwaita", dict(GTK, GTK_THEME="Adwaita"), light=True),
+    Theme("GTK theme Adwaita dark", dict(GTK, GTK_THEME="Adwaita:dark"), light=False),
+)
+
+
+def setUpModule():
+    missing = missing_tools()
+    if missing:
+        raise RuntimeError("these tests need " + ", ".join(missing))
+    if not os.access(PROGRAM, os.X_OK):
+        raise RuntimeError(f"no program at '{PROGRAM}'")
+
+
+class Themes(unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = cls.enterClassContext(XSession())
+
+    def test_result_is_readable_on_the_face_of_every_theme(self):
+        for theme in THEMES:
+            with self.subTest(theme.name):
+                colours = self.result_colours_after_a_calculation(theme)
+                self.assertEqual(colours.light_face, theme.light,
+                                 f"the theme did not reach the program: {colours.describe()}")
+                if theme.light:
+                    self.assertEqual(colours.ink, DESIGNED_BLUE,
+                                     f"not the designed blue: {colours.describe()}")
+                self.assertGreaterEqual(contrast(colours.ink, colours.face), LEAST_CONTRAST,
+                                        colours.describe())
+
+    def result_colours_after_a_calculation(self, theme):
+        program = self.x.start(PROGRAM, extra_env=theme.environment)
+        self.addCleanup(program.stop)
+        window = self.x.wait_for_window("Pyrolune")
+        self.x.activate(window)
+        self.x.click(window, ENTRY_MIDDLE)
+        self.x.press("ctrl+a")
+        self.x.type("5000")
+        self.x.press("Tab")
+        # "5796" (the test's locale groups nothing) is wider than "0".
+        colours = wait_until(lambda: self.settled_result(window), f"a wide result in {theme.name}")
+        program.stop()
+        return colours
+
+    def settled_result(self, window):
+        first = self.x.pixels(window, RESULT_FREE)
+        colours = ResultColours.of(first)
+        picture = Picture(first, RESULT_FREE.width, RESULT_FREE.height)
+        ink = picture.ink(is_ink=lambda pixel: pixel == colours.ink)
+        if ink is None or ink.width < RESULT_FREE.width // 2:
+            return None
+        return colours if self.x.pixels(window, RESULT_FREE) == first else None
+
+
+if __name__ == "__main__":
+    unittest.main()
