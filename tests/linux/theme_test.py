@@ -8,9 +8,9 @@ The program comes from the environment: PYROLUNE_PROGRAM."""
 
 import os
 import unittest
-from collections import Counter
 from dataclasses import dataclass
 
+from contrast import LEAST_TEXT_CONTRAST, contrast, describe, face_and_ink, relative_luminance
 from ink import Picture
 from x_session import Rect, XSession, missing_tools, wait_until
 
@@ -20,48 +20,25 @@ PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
 RESULT_FREE = Rect(199, 96, 64, 21)
 ENTRY_MIDDLE = (245, 33)
 DESIGNED_BLUE = (0, 0, 255)
-LEAST_CONTRAST = 4.5
-
-
-def relative_luminance(pixel):
-    def linear(channel):
-        value = channel / 255
-        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
-
-    red, green, blue = (linear(channel) for channel in pixel)
-    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
-
-
-def contrast(first, second):
-    lighter, darker = sorted((relative_luminance(first), relative_luminance(second)),
-                             reverse=True)
-    return (lighter + 0.05) / (darker + 0.05)
 
 
 @dataclass(frozen=True)
 class ResultColours:
-    """The face is the commonest colour of the free part of the result's
-    box; the ink is the colour that stands out from it most: the inside of
-    the glyphs, where no edge is smoothed."""
     face: tuple
     ink: tuple
 
     @classmethod
     def of(cls, rgb):
         picture = Picture(rgb, RESULT_FREE.width, RESULT_FREE.height)
-        pixels = Counter(picture.pixel(x, y) for y in range(picture.height)
-                         for x in range(picture.width))
-        face = pixels.most_common(1)[0][0]
-        ink = max(pixels, key=lambda pixel: contrast(pixel, face))
-        return cls(face, ink)
+        return cls(*face_and_ink(picture.pixel(x, y) for y in range(picture.height)
+                                 for x in range(picture.width)))
 
     @property
     def light_face(self):
         return relative_luminance(self.face) > 0.5
 
     def describe(self):
-        return (f"ink #{bytes(self.ink).hex()} on face #{bytes(self.face).hex()}: "
-                f"{contrast(self.ink, self.face):.2f}:1")
+        return describe(self.face, self.ink)
 
 
 @dataclass(frozen=True)
@@ -102,7 +79,7 @@ class Themes(unittest.TestCase):
                 if theme.light:
                     self.assertEqual(colours.ink, DESIGNED_BLUE,
                                      f"not the designed blue: {colours.describe()}")
-                self.assertGreaterEqual(contrast(colours.ink, colours.face), LEAST_CONTRAST,
+                self.assertGreaterEqual(contrast(colours.ink, colours.face), LEAST_TEXT_CONTRAST,
                                         colours.describe())
 
     def result_colours_after_a_calculation(self, theme):
