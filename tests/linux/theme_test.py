@@ -1,18 +1,22 @@
 """The result in the desktop's themes, end to end: the real program on a
 private X display, themed the way a GNOME user's programs are (Qt's GTK
-platform theme, the GTK theme named by GTK_THEME), and judged by the pixels
-X shows. Wherever the face is light the result keeps its designed blue;
-wherever it is not, the result's ink has at least 4.5:1 against the face.
+platform theme, the GTK theme named by GTK_THEME or by the desktop's
+XSETTINGS, which xsettingsd serves here as GNOME's settings daemon does),
+and judged by the pixels X shows. Wherever the face is light the result
+keeps its designed blue; wherever it is not, the result's ink has at least
+4.5:1 against the face, also after the theme changes while it runs.
 
 The program comes from the environment: PYROLUNE_PROGRAM."""
 
 import os
+import signal
 import unittest
 from dataclasses import dataclass
 
 from contrast import LEAST_TEXT_CONTRAST, contrast, describe, face_and_ink, relative_luminance
 from ink import Picture
-from x_session import Rect, XSession, missing_tools, wait_until
+from x_session import (STARTUP_SECONDS, Rect, XSession, missing_tools, spawn, stop,
+                       wait_until)
 
 PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
 # The part of the result's box that RadioGroup1, above it, leaves free
@@ -85,25 +89,78 @@ class Themes(unittest.TestCase):
     def result_colours_after_a_calculation(self, theme):
         program = self.x.start(PROGRAM, extra_env=theme.environment)
         self.addCleanup(program.stop)
-        window = self.x.wait_for_window("Pyrolune")
-        self.x.activate(window)
-        self.x.click(window, ENTRY_MIDDLE)
-        self.x.press("ctrl+a")
-        self.x.type("5000")
-        self.x.press("Tab")
-        # "5796" (the test's locale groups nothing) is wider than "0".
-        colours = wait_until(lambda: self.settled_result(window), f"a wide result in {theme.name}")
+        colours = calculate(self.x, theme.name)
         program.stop()
         return colours
 
-    def settled_result(self, window):
-        first = self.x.pixels(window, RESULT_FREE)
-        colours = ResultColours.of(first)
-        picture = Picture(first, RESULT_FREE.width, RESULT_FREE.height)
-        ink = picture.ink(is_ink=lambda pixel: pixel == colours.ink)
-        if ink is None or ink.width < RESULT_FREE.width // 2:
-            return None
-        return colours if self.x.pixels(window, RESULT_FREE) == first else None
+
+def calculate(x, theme_name):
+    """Enters 5000 and returns the result's colours once "5796" (the test's
+    locale groups nothing), wider than "0", shows."""
+    window = x.wait_for_window("Pyrolune")
+    x.activate(window)
+    x.click(window, ENTRY_MIDDLE)
+    x.press("ctrl+a")
+    x.type("5000")
+    x.press("Tab")
+    return wait_until(lambda: settled_result(x, window, lambda _: True),
+                      f"a wide result in {theme_name}")
+
+
+def settled_result(x, window, wanted):
+    """The result's colours where they are `wanted` and the picture holds
+    still."""
+    first = x.pixels(window, RESULT_FREE)
+    colours = ResultColours.of(first)
+    picture = Picture(first, RESULT_FREE.width, RESULT_FREE.height)
+    ink = picture.ink(is_ink=lambda pixel: pixel == colours.ink)
+    if ink is None or ink.width < RESULT_FREE.width // 2 or not wanted(colours):
+        return None
+    return colours if x.pixels(window, RESULT_FREE) == first else None
+
+
+class ThemeChange(unittest.TestCase):
+    """The desktop's theme changes while the program runs, as when a GNOME
+    user switches to the dark style: Qt's GTK platform theme hears it from
+    XSETTINGS and the result follows at once."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = cls.enterClassContext(XSession())
+
+    def setUp(self):
+        home = self.x.env["HOME"]
+        self.settings = os.path.join(home, "xsettingsd.conf")
+        self.name_theme("Adwaita")
+        log_path = os.path.join(home, "xsettingsd.log")
+        with open(log_path, "wb") as log:
+            daemon = spawn(["xsettingsd", "--config", self.settings], self.x.env, output=log)
+        self.addCleanup(stop, daemon)
+        self.announce = lambda: daemon.send_signal(signal.SIGHUP)
+
+        def serving():
+            with open(log_path, encoding="utf-8", errors="replace") as log:
+                return "Took ownership of selection" in log.read()
+
+        wait_until(serving, "xsettingsd to serve the display", STARTUP_SECONDS)
+
+    def name_theme(self, name):
+        with open(self.settings, "w", encoding="utf-8") as settings:
+            settings.write(f'Net/ThemeName "{name}"\n')
+
+    def test_result_follows_the_change_to_the_dark_style_at_once(self):
+        program = self.x.start(PROGRAM, extra_env=GTK)
+        self.addCleanup(program.stop)
+        light = calculate(self.x, "Adwaita")
+        self.assertEqual(light.ink, DESIGNED_BLUE, light.describe())
+        self.name_theme("Adwaita-dark")
+        self.announce()
+        window = self.x.wait_for_window("Pyrolune")
+        dark = wait_until(
+            lambda: settled_result(self.x, window, lambda colours: not colours.light_face),
+            "the dark face")
+        self.assertGreaterEqual(contrast(dark.ink, dark.face), LEAST_TEXT_CONTRAST,
+                                dark.describe())
 
 
 if __name__ == "__main__":
