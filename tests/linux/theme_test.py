@@ -6,7 +6,7 @@ and judged by the pixels X shows. Wherever the face is light the result
 keeps its designed blue; wherever it is not, the result's ink has at least
 4.5:1 against the face, also after the theme changes while it runs.
 
-The program comes from the environment: PYROLUNE_PROGRAM."""
+The programs come from the environment, as for program_test.py."""
 
 import os
 import signal
@@ -15,10 +15,9 @@ from dataclasses import dataclass
 
 from contrast import LEAST_TEXT_CONTRAST, contrast, describe, face_and_ink, relative_luminance
 from ink import Picture
-from x_session import (STARTUP_SECONDS, Rect, XSession, missing_tools, spawn, stop,
-                       wait_until)
+from program_test import PROGRAM, OnDisplay, setUpModule  # noqa: F401 (unittest calls it)
+from x_session import STARTUP_SECONDS, Rect, spawn, stop, wait_until
 
-PROGRAM = os.environ.get("PYROLUNE_PROGRAM", "")
 # The part of the result's box that RadioGroup1, above it, leaves free
 # (ui/Unit1.layout), and where the entry takes a click.
 RESULT_FREE = Rect(199, 96, 64, 21)
@@ -60,19 +59,7 @@ THEMES = (
 )
 
 
-def setUpModule():
-    missing = missing_tools()
-    if missing:
-        raise RuntimeError("these tests need " + ", ".join(missing))
-    if not os.access(PROGRAM, os.X_OK):
-        raise RuntimeError(f"no program at '{PROGRAM}'")
-
-
-class Themes(unittest.TestCase):
-
-    @classmethod
-    def setUpClass(cls):
-        cls.x = cls.enterClassContext(XSession())
+class Themes(OnDisplay):
 
     def test_result_is_readable_on_the_face_of_every_theme(self):
         for theme in THEMES:
@@ -87,8 +74,7 @@ class Themes(unittest.TestCase):
                                         colours.describe())
 
     def result_colours_after_a_calculation(self, theme):
-        program = self.x.start(PROGRAM, extra_env=theme.environment)
-        self.addCleanup(program.stop)
+        program = self.start(PROGRAM, extra_env=theme.environment)
         colours = calculate(self.x, theme.name)
         program.stop()
         return colours
@@ -119,14 +105,10 @@ def settled_result(x, window, wanted):
     return colours if x.pixels(window, RESULT_FREE) == first else None
 
 
-class ThemeChange(unittest.TestCase):
+class ThemeChange(OnDisplay):
     """The desktop's theme changes while the program runs, as when a GNOME
     user switches to the dark style: Qt's GTK platform theme hears it from
     XSETTINGS and the result follows at once."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.x = cls.enterClassContext(XSession())
 
     def setUp(self):
         home = self.x.env["HOME"]
@@ -149,8 +131,7 @@ class ThemeChange(unittest.TestCase):
             settings.write(f'Net/ThemeName "{name}"\n')
 
     def test_result_follows_the_change_to_the_dark_style_at_once(self):
-        program = self.x.start(PROGRAM, extra_env=GTK)
-        self.addCleanup(program.stop)
+        self.start(PROGRAM, extra_env=GTK)
         light = calculate(self.x, "Adwaita")
         self.assertEqual(light.ink, DESIGNED_BLUE, light.describe())
         self.name_theme("Adwaita-dark")

@@ -5,7 +5,7 @@ browser's own system colours, with at least 4.5:1 between the result's ink
 and its face, measured from a screenshot. Nothing of the page may opt out of
 forced colours.
 
-PYROLUNE_SITE is the folder the build makes."""
+PYROLUNE_SITE is the folder the build makes, as for page_test.py."""
 
 import base64
 import os
@@ -15,19 +15,20 @@ import unittest
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "linux"))
-from program_test import CALCULATOR, ENTRY  # noqa: E402
 from contrast import (LEAST_TEXT_CONTRAST, contrast, describe, face_and_ink,  # noqa: E402
                       relative_luminance)
+from program_test import CALCULATOR  # noqa: E402
 
-from chromium import Browser, Site  # noqa: E402
-from web_page import RunningPage  # noqa: E402
+# The page's tests' own browser, page and module set-up.
+from page_test import OnPage, setUpModule, tearDownModule  # noqa: E402,F401
 
-SITE = os.environ.get("PYROLUNE_SITE", "")
 # The part of the result's box that RadioGroup1, above it, leaves free
 # (ui/Unit1.layout): left, top, width, height in the client area.
 RESULT_FREE = (199, 96, 64, 21)
 DESIGNED_BLUE = (0, 0, 255)
 
+# In order: the page's own colours first, then forced colours switched on and
+# changed while the page runs.
 MODES = (
     # name, emulated media features, whether the face is light
     ("the page's own colours", [], True),
@@ -82,30 +83,18 @@ def png_pixels(data):
     return rows
 
 
-def setUpModule():
-    if not os.path.isfile(os.path.join(SITE, "index.html")):
-        raise RuntimeError(f"no web page at '{SITE}'")
-    global site, browser
-    site = Site(SITE).__enter__()
-    browser = Browser()
-
-
-def tearDownModule():
-    browser.close()
-    site.__exit__()
-
-
-class ColourModes(unittest.TestCase):
+class ColourModes(OnPage):
+    """One page, its colour mode changed while it runs."""
 
     def test_result_is_readable_in_every_colour_mode(self):
+        self.enter("5000")
+        self.page.wait_for("document.querySelector('[aria-label=Temperature]').textContent"
+                           " === '5,796'", "the result")
         for name, features, light in MODES:
             with self.subTest(name):
-                page = RunningPage(browser, site.url, "en-US")
-                self.addCleanup(page.close)
-                page.send("Emulation.setEmulatedMedia", features=features)
-                self.assertEqual(page.js(OPTED_OUT), [], "opted out of forced colours")
-                self.calculate(page)
-                face, ink = self.result_colours(page)
+                self.page.send("Emulation.setEmulatedMedia", features=features)
+                self.assertEqual(self.page.js(OPTED_OUT), [], "opted out of forced colours")
+                face, ink = self.result_colours()
                 shown = describe(face, ink)
                 self.assertEqual(relative_luminance(face) > 0.5, light,
                                  f"the mode did not reach the page: {shown}")
@@ -113,22 +102,13 @@ class ColourModes(unittest.TestCase):
                     self.assertEqual(ink, DESIGNED_BLUE, shown)
                 self.assertGreaterEqual(contrast(ink, face), LEAST_TEXT_CONTRAST, shown)
 
-    @staticmethod
-    def calculate(page):
-        page.click_in(CALCULATOR.title, (ENTRY.left + ENTRY.width // 2, ENTRY.top + 10))
-        page.select_all()
-        page.type("5000")
-        page.press("Tab")
-        page.wait_for("document.querySelector('[aria-label=Temperature]').textContent"
-                      " === '5,796'", "the result")
-
-    @staticmethod
-    def result_colours(page):
+    def result_colours(self):
         """The face and the ink of the free part of the result's box."""
         left, top, width, height = RESULT_FREE
-        x, y = page.client_point(CALCULATOR.title, (left, top))
-        shot = page.send("Page.captureScreenshot", format="png",
-                         clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+        x, y = self.page.client_point(CALCULATOR.title, (left, top))
+        shot = self.page.send("Page.captureScreenshot", format="png",
+                              clip={"x": x, "y": y, "width": width, "height": height,
+                                    "scale": 1})
         return face_and_ink(pixel for row in png_pixels(base64.b64decode(shot["data"]))
                             for pixel in row)
 
