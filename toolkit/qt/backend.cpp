@@ -132,7 +132,7 @@ QFont LayoutFont() {
 
 // The locale and palette changes Qt announces to the application object. A
 // desktop's new theme reaches Qt's platform theme, which sets the new palette.
-class RegionalSettingsWatch final : public QObject {
+class SystemSettingsWatch final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == qApp && event->type() == QEvent::LocaleChange) {
@@ -178,13 +178,13 @@ class QtBackend final : public Backend {
     }
     // Windows hide and show; only the core ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    qApp->installEventFilter(&regionalSettingsWatch_);
+    qApp->installEventFilter(&systemSettingsWatch_);
     RestCaretWhenIdle();
   }
 
   ~QtBackend() override {
     if (qApp) {
-      qApp->removeEventFilter(&regionalSettingsWatch_);
+      qApp->removeEventFilter(&systemSettingsWatch_);
     }
   }
 
@@ -237,7 +237,7 @@ class QtBackend final : public Backend {
 
  private:
   std::unique_ptr<QApplication> ownApplication_;
-  RegionalSettingsWatch regionalSettingsWatch_;
+  SystemSettingsWatch systemSettingsWatch_;
   bool running_ = false;
   bool quitRequested_ = false;
 };
