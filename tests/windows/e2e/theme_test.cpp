@@ -7,12 +7,14 @@
 // it started with: another program's SetSysColors reaches it as
 // WM_SYSCOLORCHANGE, but GetSysColor still gives the old colours there. What
 // Wine honours is the scheme in the registry (HKCU\Control Panel\Colors),
-// which a program started after it paints with.
+// which a program started after it paints with, and SetSysColors within one
+// process: there the back end itself, in this process, must hear the change.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +27,7 @@
 #include "tests/windows/e2e/label_pixels.h"
 #include "tests/windows/e2e/native_ui.h"
 #include "tests/windows/e2e/user_input.h"
+#include "toolkit/application.h"
 #include "toolkit/text_color.h"
 
 namespace e2e {
@@ -156,6 +159,38 @@ TEST(ColorSchemeTest, ResultIsReadableOnTheFaceOfADarkScheme) {
         << "the scheme did not reach the program: " << colors.Describe();
     EXPECT_GE(Contrast(colors.ink, colors.face), tk::kLeastTextContrast) << colors.Describe();
   }
+}
+
+// Dispatches what this thread's windows were sent, until `condition` holds.
+bool PumpUntil(const std::function<bool()>& condition) {
+  return WaitUntil([&] {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&message);
+    }
+    return condition();
+  });
+}
+
+TEST(ColorSchemeTest, TheBackEndHearsANewSchemeWhileItRuns) {
+  int argc = 0;
+  tk::Application.SetBackend(tk::CreatePlatformBackend(argc, nullptr));
+  tk::Application.Initialize();
+  const int elements[] = {COLOR_BTNFACE, COLOR_BTNTEXT};
+  const COLORREF usual[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT)};
+  const COLORREF highContrastBlack[] = {RGB(0, 0, 0), RGB(255, 255, 255)};
+  const tk::SystemColors before = tk::Application.Colors();
+  SetSysColors(2, elements, highContrastBlack);
+  const tk::SystemColors expected{tk::TColor{highContrastBlack[0]},
+                                  tk::TColor{highContrastBlack[1]}, false};
+  const bool heard = PumpUntil([&] { return tk::Application.Colors() == expected; });
+  const tk::SystemColors after = tk::Application.Colors();
+  SetSysColors(2, elements, usual);
+  PumpUntil([&] { return tk::Application.Colors() == before; });
+  tk::Application.Shutdown();
+  EXPECT_EQ(before.face, tk::TColor{usual[0]});
+  EXPECT_TRUE(heard) << "the core still has face " << std::hex << static_cast<unsigned>(after.face)
+                     << " and text " << static_cast<unsigned>(after.text);
 }
 
 }  // namespace
