@@ -100,7 +100,9 @@ def settled_result(x, window, wanted):
     colours = ResultColours.of(first)
     picture = Picture(first, RESULT_FREE.width, RESULT_FREE.height)
     ink = picture.ink(is_ink=lambda pixel: pixel == colours.ink)
-    if ink is None or ink.width < RESULT_FREE.width // 2 or not wanted(colours):
+    # Until the text is drawn, the face is all there is.
+    if (colours.ink == colours.face or ink.width < RESULT_FREE.width // 2
+            or not wanted(colours)):
         return None
     return colours if x.pixels(window, RESULT_FREE) == first else None
 

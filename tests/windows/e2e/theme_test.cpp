@@ -142,7 +142,8 @@ ResultColors ResultColorsUnder(const Scheme& scheme) {
         leftmost = std::min(leftmost, static_cast<LONG>(i % static_cast<std::size_t>(width)));
       }
     }
-    return leftmost < width / 2;
+    // Until the text is drawn, the face is all there is.
+    return colors.ink != colors.face && leftmost < width / 2;
   });
   return colors;
 }
