@@ -15,7 +15,7 @@ native="cmake ninja-build g++ libgtest-dev googletest python3 clang-format-19
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
 xvfb openbox xdotool x11-utils imagemagick librsvg2-bin libxml2-utils
 fonts-dejavu-core fonts-liberation
-dbus dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6 qt6-gtk-platformtheme
+dbus dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6 qt6-gtk-platformtheme xsettingsd
 desktop-file-utils appstream dpkg-dev lintian"
 native_debian12=""
 # Debian 13 on: a screen reader and its speech server, for the test of what

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "calc/whole_number.h"
+#include "toolkit/controls.h"
 #include "toolkit/exceptions.h"
 
 namespace tk {
@@ -83,12 +84,24 @@ void TApplication::SetBackend(std::unique_ptr<Backend> backend) {
 
 void TApplication::Initialize() {
   ReadRegionalSettings();
+  ReadSystemColors();
   title_ = ApplicationTitleFromPath(backend_->ExecutablePath());
   backend_->Initialize(title_);
 }
 
 void TApplication::ReadRegionalSettings() {
   SetThousandsSeparator(backend_->ThousandsSeparator());
+}
+
+void TApplication::ReadSystemColors() {
+  systemColors_ = backend_->ReadSystemColors();
+  for (TForm* form : formOrder_) {
+    for (const auto& control : form->Controls()) {
+      if (control->Kind() == ControlKind::Label) {
+        static_cast<TLabel&>(*control).ShowTextColor();
+      }
+    }
+  }
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form, std::function<void()> resetVariable) {

@@ -68,6 +68,10 @@ class TApplication : public TComponent {
   TForm* ActiveForm() const { return activeForm_; }
   void SetActiveForm(TForm* form) { activeForm_ = form; }
   void ReadRegionalSettings();
+  // Reads the system's colours again and shows every label in its colour for
+  // them.
+  void ReadSystemColors();
+  const SystemColors& Colors() const { return systemColors_; }
 
   // Destroys the forms and the back end; for tests and the end of Run.
   void Shutdown();
@@ -84,6 +88,7 @@ class TApplication : public TComponent {
 
   std::unique_ptr<Backend> backend_;
   std::string title_;
+  SystemColors systemColors_;
   std::vector<OwnedForm> forms_;
   std::vector<TForm*> formOrder_;
   TForm* mainForm_ = nullptr;

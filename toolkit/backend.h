@@ -15,6 +15,7 @@
 #include <string>
 
 #include "toolkit/geometry.h"
+#include "toolkit/text_color.h"
 
 namespace tk {
 
@@ -54,6 +55,8 @@ class ControlPeer {
   virtual TSize MeasureText(const std::string& /*utf8*/, const TFont& /*font*/) { return {}; }
   // Labels only: the box and font the core chose for the current text.
   virtual void PlaceText(const TRect& /*box*/, const TFont& /*font*/) {}
+  // Labels only: the colour the core chose for the text (text_color.h).
+  virtual void SetTextColor(TColor /*color*/) {}
 };
 
 // One per form: its native top-level window.
@@ -83,6 +86,9 @@ class Backend {
   // The user's thousands separator as UTF-8: "" for none, "," when it cannot
   // be read.
   virtual std::string ThousandsSeparator() = 0;
+  // The system's face and text colours and whether high contrast is on, as
+  // they are now.
+  virtual SystemColors ReadSystemColors() = 0;
   // Creates what belongs to the application as a whole (taskbar presence,
   // icon) under this title.
   virtual void Initialize(const std::string& title) = 0;

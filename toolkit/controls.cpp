@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/application.h"
 #include "toolkit/backend.h"
 #include "toolkit/form.h"
 #include "toolkit/label_fit.h"
@@ -163,6 +164,13 @@ TLabel::Reading TLabel::AccessibleReading() const {
 void TLabel::AttachPeer(std::unique_ptr<ControlPeer> peer) {
   TControl::AttachPeer(std::move(peer));
   PlaceText();
+  ShowTextColor();
+}
+
+void TLabel::ShowTextColor() {
+  if (ControlPeer* peer = Peer()) {
+    peer->SetTextColor(TextColorOnFace(Font().Color, Application.Colors()));
+  }
 }
 
 void TLabel::PlaceText() {

@@ -111,6 +111,8 @@ class TLabel : public TControl {
     std::optional<std::string> value;
   };
   Reading AccessibleReading() const;
+  // Tells the peer the colour of the text on the system's face now.
+  void ShowTextColor();
 
   void AttachPeer(std::unique_ptr<ControlPeer> peer) override;
   void ApplyProperty(const LayoutProperty& property) override;

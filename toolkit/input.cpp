@@ -208,4 +208,8 @@ void RegionalSettingsChanged() {
   Application.Guarded([] { Application.ReadRegionalSettings(); });
 }
 
+void SystemColorsChanged() {
+  Application.Guarded([] { Application.ReadSystemColors(); });
+}
+
 }  // namespace tk::input

@@ -59,6 +59,8 @@ void ApplicationActivated();
 void ApplicationCloseRequested();
 // The system announced new regional settings.
 void RegionalSettingsChanged();
+// The system announced new colours or a change of high contrast.
+void SystemColorsChanged();
 // What the back end itself did in answer to the system failed, where its
 // event loop cannot carry the failure on: shown in the error box, as a
 // handler's failure.

@@ -1,6 +1,6 @@
 // The two windows as the Qt back end builds them and what the back end does
 // besides the calculation: the message and error boxes, "Stay on top", the
-// formulae window, closing, and the regional settings.
+// formulae window, closing, the regional settings and the palette.
 // Real Qt widgets on the offscreen platform, found by their names.
 
 #include <QApplication>
@@ -240,6 +240,22 @@ class WindowsTest : public QObject {
     QVERIFY(!Find<QLineEdit>("Form1", "Edit1")->font().bold());
     QCOMPARE(Find<QLineEdit>("Form1", "Edit1")->alignment() & Qt::AlignHorizontal_Mask,
              Qt::AlignRight);
+  }
+
+  // A new theme reaches Qt as a new application palette: the result leaves
+  // its blue, unreadable on a dark face, for the palette's own text colour at
+  // once, and takes it back with the light theme.
+  void paletteChangeRecoloursTheResultAtOnce() {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    auto* result = Find<QLabel>("Form1", "lblTemperature");
+    QApplication::setPalette(dark);
+    const QColor inDark = result->palette().color(QPalette::WindowText);
+    QApplication::setPalette(light);
+    QCOMPARE(inDark, QColor(0xEE, 0xEE, 0xEE));
+    QCOMPARE(result->palette().color(QPalette::WindowText), QColor(Qt::blue));
   }
 
   // Labels are painted on the form's surface: beneath every windowed

@@ -65,6 +65,7 @@ class FakeControlPeer : public tk::headless::ControlPeer {
     Native().box = box;
     Native().font = font;
   }
+  void SetTextColor(tk::TColor color) override { Native().textColor = color; }
   void Focus(int item, tk::FocusCause cause) override {
     auto& control = dynamic_cast<tk::TWinControl&>(control_);
     Native().focusCause = cause;

@@ -30,6 +30,7 @@ struct NativeControl {
   // Labels: where and how large the text is drawn.
   tk::TRect box;
   tk::TFont font;
+  tk::TColor textColor = tk::TColor::clDefault;
   // Why the core last gave it the focus, and how often it selected the text.
   std::optional<tk::FocusCause> focusCause;
   int timesTextSelected = 0;

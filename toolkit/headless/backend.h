@@ -39,11 +39,13 @@ class Backend : public tk::Backend {
   // The environment the core reads, set by the caller beforehand.
   std::string executablePath = "pyrolune";
   std::string thousandsSeparator = ",";
+  SystemColors systemColors;
   // The program's resources by name, such as a layout under "TFORM1".
   std::map<std::string, std::string> resources;
 
   std::string ExecutablePath() override { return executablePath; }
   std::string ThousandsSeparator() override { return thousandsSeparator; }
+  SystemColors ReadSystemColors() override { return systemColors; }
   // Nobody holds a mouse.
   bool PrimaryButtonDown() override { return false; }
   void Initialize(const std::string&) override {}

@@ -2,7 +2,7 @@
 // platform (X11 unless the user names another, a clear message and a
 // non-zero exit where there is no X display), turns off Qt's scaling so that
 // one layout pixel is one device pixel, creates the QApplication, runs the
-// event loop, and reports the locale changes Qt announces.
+// event loop, and reports the locale and palette changes Qt announces.
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 
 #include "toolkit/application.h"
 #include "toolkit/qt/backend_parts.h"
@@ -129,16 +130,34 @@ QFont LayoutFont() {
   return font;
 }
 
-// The locale changes Qt announces to the application object.
-class RegionalSettingsWatch final : public QObject {
+// The locale and palette changes Qt announces to the application object. A
+// desktop's new theme reaches Qt's platform theme, which sets the new palette.
+class SystemSettingsWatch final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == qApp && event->type() == QEvent::LocaleChange) {
       input::RegionalSettingsChanged();
     }
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+      input::SystemColorsChanged();
+    }
     return false;
   }
 };
+
+TColor ColorOf(const QColor& color) {
+  return TColor{static_cast<unsigned>(color.red()) | static_cast<unsigned>(color.green()) << 8 |
+                static_cast<unsigned>(color.blue()) << 16};
+}
+
+// Qt names no high contrast of its own: a high-contrast theme reaches it as
+// its palette, which the face and text colours already follow.
+SystemColors ReadPaletteColors() {
+  const QPalette palette = QGuiApplication::palette();
+  return {.face = ColorOf(palette.color(QPalette::Window)),
+          .text = ColorOf(palette.color(QPalette::WindowText)),
+          .highContrast = false};
+}
 
 class QtBackend final : public Backend {
  public:
@@ -159,19 +178,20 @@ class QtBackend final : public Backend {
     }
     // Windows hide and show; only the core ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    qApp->installEventFilter(&regionalSettingsWatch_);
+    qApp->installEventFilter(&systemSettingsWatch_);
     RestCaretWhenIdle();
   }
 
   ~QtBackend() override {
     if (qApp) {
-      qApp->removeEventFilter(&regionalSettingsWatch_);
+      qApp->removeEventFilter(&systemSettingsWatch_);
     }
   }
 
   std::string ExecutablePath() override { return ToUtf8(QCoreApplication::applicationFilePath()); }
 
   std::string ThousandsSeparator() override { return ReadThousandsSeparator(); }
+  SystemColors ReadSystemColors() override { return ReadPaletteColors(); }
   bool PrimaryButtonDown() override {
     return (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
   }
@@ -217,7 +237,7 @@ class QtBackend final : public Backend {
 
  private:
   std::unique_ptr<QApplication> ownApplication_;
-  RegionalSettingsWatch regionalSettingsWatch_;
+  SystemSettingsWatch systemSettingsWatch_;
   bool running_ = false;
   bool quitRequested_ = false;
 };

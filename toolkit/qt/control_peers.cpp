@@ -138,6 +138,12 @@ class LabelPeer final : public WidgetPeer {
     Label().setFont(FontOf(font));
   }
 
+  void SetTextColor(TColor color) override {
+    QPalette palette = Label().palette();
+    palette.setColor(QPalette::WindowText, ColorOf(color));
+    Label().setPalette(palette);
+  }
+
  private:
   QLabel& Label() const { return static_cast<QLabel&>(*widget_); }
 

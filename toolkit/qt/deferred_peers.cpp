@@ -1,9 +1,9 @@
 // Implements the deferred peers: until the widgets exist, a peer drops what
 // the core pushes, since the core holds that state (text, visibility, check
-// mark, item) and the widgets are made from the control as it is then. The one
-// thing the core does not hold is where it placed a label's text: that is
-// kept and given to the label's widget when it is made. Measuring needs no
-// widget.
+// mark, item) and the widgets are made from the control as it is then. What
+// the core does not hold is where it placed a label's text and the colour it
+// chose for it: those are kept and given to the label's widget when it is
+// made. Measuring needs no widget.
 
 #include "toolkit/qt/deferred_peers.h"
 
@@ -27,6 +27,9 @@ class DeferredPeer final : public ControlPeer {
     real_ = CreateControlPeer(control_, window);
     if (placed_) {
       real_->PlaceText(placed_->box, placed_->font);
+    }
+    if (color_) {
+      real_->SetTextColor(*color_);
     }
   }
 
@@ -55,6 +58,10 @@ class DeferredPeer final : public ControlPeer {
     placed_ = TextPlacement{box, font};
     Pass([&](ControlPeer& p) { p.PlaceText(box, font); });
   }
+  void SetTextColor(TColor color) override {
+    color_ = color;
+    Pass([&](ControlPeer& p) { p.SetTextColor(color); });
+  }
 
  private:
   template <class Call>
@@ -66,6 +73,7 @@ class DeferredPeer final : public ControlPeer {
 
   TControl& control_;
   std::optional<TextPlacement> placed_;
+  std::optional<TColor> color_;
   std::unique_ptr<ControlPeer> real_;
 };
 

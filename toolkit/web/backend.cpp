@@ -135,6 +135,12 @@ class WebBackend final : public Backend {
 
   std::string ThousandsSeparator() override { return ReadThousandsSeparator(); }
 
+  // The page's windows have a light face of their own (index.html), which
+  // keeps every designed colour. Under forced colours the browser itself
+  // draws every text and face in the system's colours; nothing of the page
+  // may opt out of that.
+  SystemColors ReadSystemColors() override { return {}; }
+
   bool PrimaryButtonDown() override { return IsButtonDown() != 0; }
 
   void Initialize(const std::string& title) override { NamePage(title.c_str()); }

@@ -1,6 +1,7 @@
 // Implements Backend for Win32 and CreatePlatformBackend: the version 6
 // common controls, the user's locale for the thread, the taskbar window that
-// owns the forms, the forms' windows, the event loop and the modal boxes.
+// owns the forms, the forms' windows, the system's face colours and high
+// contrast, the event loop and the modal boxes.
 // Nothing is scaled: the program declares no DPI awareness and lays its
 // windows out in their designed pixels.
 
@@ -36,11 +37,24 @@ struct ComApartmentEnd {
   ~ComApartmentEnd() { LeaveComApartment(); }
 };
 
+// TColor holds 0x00BBGGRR, which is a COLORREF. The forms are filled with
+// the button face (native_window.cpp), whose text colour is the button text.
+SystemColors ReadFaceColors() {
+  HIGHCONTRASTW highContrast{};
+  highContrast.cbSize = sizeof highContrast;
+  const bool read =
+      SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof highContrast, &highContrast, 0) != 0;
+  return {.face = TColor{GetSysColor(COLOR_BTNFACE)},
+          .text = TColor{GetSysColor(COLOR_BTNTEXT)},
+          .highContrast = read && (highContrast.dwFlags & HCF_HIGHCONTRASTON) != 0};
+}
+
 class Win32Backend final : public Backend {
  public:
   std::string ExecutablePath() override { return ReadExecutablePath(); }
 
   std::string ThousandsSeparator() override { return ReadThousandsSeparator(); }
+  SystemColors ReadSystemColors() override { return ReadFaceColors(); }
   // As the input of the message being handled left it.
   bool PrimaryButtonDown() override { return GetKeyState(VK_LBUTTON) < 0; }
 

@@ -242,7 +242,7 @@ class PanelPeer final : public NativeWindow, public ControlPeer {
     if (!caption_.empty()) {
       const HGDIOBJ previous = SelectObject(surface, font_);
       SetBkMode(surface, TRANSPARENT);
-      SetTextColor(surface, FontSet::TextColor(panel_.Font()));
+      ::SetTextColor(surface, FontSet::TextColor(panel_.Font()));
       DrawTextW(surface, caption_.c_str(), static_cast<int>(caption_.size()), &area,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
       SelectObject(surface, previous);
@@ -265,7 +265,13 @@ class LabelPeer final : public ControlPeer {
         box_(RectOf(label.Bounds())),
         font_(form.Fonts().Get(label.Font())),
         text_(Widen(label.Caption())),
+        color_(FontSet::TextColor(label.Font())),
         visible_(label.Visible()) {}
+
+  // TColor holds 0x00BBGGRR, which is a COLORREF.
+  void SetTextColor(TColor color) override {
+    Repaint([&] { color_ = static_cast<COLORREF>(color); });
+  }
 
   void SetText(const std::string& utf8) override {
     std::wstring text = Widen(utf8);
@@ -306,7 +312,7 @@ class LabelPeer final : public ControlPeer {
     RECT area = box_;
     const HGDIOBJ previous = SelectObject(surface, font_);
     SetBkMode(surface, TRANSPARENT);
-    SetTextColor(surface, FontSet::TextColor(label_.Font()));
+    ::SetTextColor(surface, color_);
     DrawTextW(surface, text_.c_str(), static_cast<int>(text_.size()), &area,
               DT_SINGLELINE | DT_TOP | DT_NOPREFIX | TextAlignmentFormat(label_.Alignment()));
     SelectObject(surface, previous);
@@ -333,6 +339,7 @@ class LabelPeer final : public ControlPeer {
   RECT box_;
   HFONT font_;
   std::wstring text_;
+  COLORREF color_;
   bool visible_;
 };
 

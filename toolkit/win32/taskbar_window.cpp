@@ -1,7 +1,8 @@
 // Implements TaskbarWindow: the owner of the forms and the program's taskbar
-// button. It reports Close on the button, a change of the regional settings,
-// and the activation it receives (the taskbar button clicked, an active form
-// hidden); the core decides which form that activation goes on to.
+// button. It reports Close on the button, a change of the regional settings
+// or of the system's colours and high contrast, and the activation it
+// receives (the taskbar button clicked, an active form hidden); the core
+// decides which form that activation goes on to.
 
 #include "toolkit/win32/taskbar_window.h"
 
@@ -46,6 +47,12 @@ LRESULT TaskbarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       if (AnnouncesRegionalSettings(lParam)) {
         input::RegionalSettingsChanged();
       }
+      if (wParam == SPI_SETHIGHCONTRAST) {
+        input::SystemColorsChanged();
+      }
+      break;
+    case WM_SYSCOLORCHANGE:
+      input::SystemColorsChanged();
       break;
     case WM_ACTIVATE:
       if (LowWord(wParam) != WA_INACTIVE) {

@@ -140,4 +140,18 @@ std::wstring CoveredStart(const LabelLook& look, const std::wstring& text) {
   return text.substr(0, covered);
 }
 
+std::vector<COLORREF> ScreenColors(HWND form, const RECT& box) {
+  Pixels shown(box.right - box.left, box.bottom - box.top);
+  CaptureScreen(shown, form, box);
+  std::vector<COLORREF> colors;
+  for (LONG y = 0; y < shown.Height(); ++y) {
+    for (LONG x = 0; x < shown.Width(); ++x) {
+      // The DIB holds 0x00RRGGBB.
+      const DWORD pixel = shown.At(x, y);
+      colors.push_back(RGB(GetBValue(pixel), GetGValue(pixel), GetRValue(pixel)));
+    }
+  }
+  return colors;
+}
+
 }  // namespace e2e

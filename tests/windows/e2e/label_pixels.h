@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -29,5 +30,9 @@ LabelLook FittedLook(const LabelLook& look, const std::wstring& text);
 // The leading characters of `text`, drawn in `look`, that lie (partly)
 // beneath the covered columns.
 std::wstring CoveredStart(const LabelLook& look, const std::wstring& text);
+
+// The colours the screen shows in `box` of the form's client area, row after
+// row.
+std::vector<COLORREF> ScreenColors(HWND form, const RECT& box);
 
 }  // namespace e2e
