@@ -26,10 +26,13 @@ function(pyrolune_add_web_page target)
     list(APPEND fonts ${font})
   endforeach()
   set(licence /usr/share/doc/fonts-liberation/copyright)
+  set(maker ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_page.py)
   add_custom_command(OUTPUT ${PYROLUNE_SITE_DIR}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${page} ${fonts} ${PYROLUNE_SITE_DIR}/
+    COMMAND ${CMAKE_COMMAND} -E copy ${fonts} ${PYROLUNE_SITE_DIR}/
     COMMAND ${CMAKE_COMMAND} -E copy ${licence} ${PYROLUNE_SITE_DIR}/LiberationSans-LICENSE.txt
-    DEPENDS ${page} ${fonts} ${licence}
+    COMMAND ${PYROLUNE_FONT_PYTHON} ${maker} ${page} ${PYROLUNE_WEB_FONT_DIR}/LiberationSans-Regular.ttf
+      ${PYROLUNE_SITE_DIR}/index.html
+    DEPENDS ${page} ${fonts} ${licence} ${maker} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/font_notice.py
     COMMENT "The web page and its font")
   add_custom_target(${target}_page ALL DEPENDS ${PYROLUNE_SITE_DIR}/index.html)
 endfunction()

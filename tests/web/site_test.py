@@ -1,0 +1,44 @@
+"""The site folder as shipped: what its page says of the font against the
+licence file shipped beside it."""
+
+import html
+import os
+import re
+import unittest
+
+SITE = os.environ.get("PYROLUNE_SITE", os.path.join(os.path.dirname(__file__), "..", "..",
+                                                    "build", "web", "site"))
+
+# What a licence file holds, the words the footer must then use and those of
+# the other licence it must not.
+LICENCES = (
+    ("SIL OPEN FONT LICENSE Version 1.1", "SIL Open Font License 1.1", "General Public License"),
+    ("GNU General Public License v.2", "GNU General Public License v2 with the font exception",
+     "Open Font License"),
+)
+
+
+def read(name):
+    with open(os.path.join(SITE, name), encoding="utf-8") as file:
+        return file.read()
+
+
+def footer_text():
+    footer = re.search(r"<footer>(.*?)</footer>", read("index.html"), re.S).group(1)
+    return " ".join(html.unescape(re.sub(r"<[^>]+>", "", footer)).split())
+
+
+class FontLicence(unittest.TestCase):
+
+    def test_footer_names_the_licence_of_the_font_shipped(self):
+        licence = " ".join(read("LiberationSans-LICENSE.txt").split())
+        footer = footer_text()
+        known = [row for row in LICENCES if row[0] in licence]
+        self.assertEqual(len(known), 1, "the licence file shipped is none of the known ones")
+        _, words, other = known[0]
+        self.assertIn(words, footer)
+        self.assertNotIn(other, footer)
+
+
+if __name__ == "__main__":
+    unittest.main()
