@@ -1,7 +1,9 @@
 # Makes the program a static web page: one folder, site/, with index.html,
-# pyrolune.js, pyrolune.wasm and the font the layouts are measured in
-# (Liberation Sans, regular and bold, from Debian's fonts-liberation), which
-# any static file server can serve.
+# pyrolune.js, pyrolune.wasm, the font the layouts are measured in
+# (Liberation Sans, regular and bold, from Debian's fonts-liberation), the
+# web app manifest with its icons and the service worker that keeps it all
+# for use without the network. Every address in it is relative, so any
+# static file server can serve it under any path.
 set(PYROLUNE_WEB_FONT_DIR /usr/share/fonts/truetype/liberation CACHE PATH
   "Where LiberationSans-Regular.ttf and LiberationSans-Bold.ttf are")
 set(PYROLUNE_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE INTERNAL "The web page's folder")
@@ -26,13 +28,25 @@ function(pyrolune_add_web_page target)
     list(APPEND fonts ${font})
   endforeach()
   set(licence /usr/share/doc/fonts-liberation/copyright)
-  set(maker ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_page.py)
-  add_custom_command(OUTPUT ${PYROLUNE_SITE_DIR}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${fonts} ${PYROLUNE_SITE_DIR}/
-    COMMAND ${CMAKE_COMMAND} -E copy ${licence} ${PYROLUNE_SITE_DIR}/LiberationSans-LICENSE.txt
-    COMMAND ${PYROLUNE_FONT_PYTHON} ${maker} ${page} ${PYROLUNE_WEB_FONT_DIR}/LiberationSans-Regular.ttf
-      ${PYROLUNE_SITE_DIR}/index.html
-    DEPENDS ${page} ${fonts} ${licence} ${maker} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/font_notice.py
-    COMMENT "The web page and its font")
-  add_custom_target(${target}_page ALL DEPENDS ${PYROLUNE_SITE_DIR}/index.html)
+  set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(icons ${PROJECT_SOURCE_DIR}/app/icon/pyrolune-192.png ${PROJECT_SOURCE_DIR}/app/icon/pyrolune-512.png)
+  set(site ${PYROLUNE_SITE_DIR})
+  add_custom_command(OUTPUT ${site}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${fonts} ${icons} ${here}/manifest.webmanifest ${here}/offline.js
+      ${site}/
+    COMMAND ${CMAKE_COMMAND} -E copy ${licence} ${site}/LiberationSans-LICENSE.txt
+    COMMAND ${PYROLUNE_FONT_PYTHON} ${here}/make_page.py ${page}
+      ${PYROLUNE_WEB_FONT_DIR}/LiberationSans-Regular.ttf ${site}/index.html
+    DEPENDS ${page} ${fonts} ${licence} ${icons} ${here}/manifest.webmanifest ${here}/offline.js
+      ${here}/make_page.py ${here}/font_notice.py
+    COMMENT "The web page, its font and icons")
+  # Last, once every other file of the folder is there: the worker, whose
+  # cache is named after them all. What the page needs to start is fetched
+  # at the first visit; the rest when the page first asks for it.
+  add_custom_command(OUTPUT ${site}/service-worker.js
+    COMMAND ${Python3_EXECUTABLE} ${here}/stamp_worker.py ${site} ${here}/service-worker.js
+      ./ pyrolune.js pyrolune.wasm offline.js LiberationSans-Regular.ttf LiberationSans-Bold.ttf
+    DEPENDS ${target} ${site}/index.html ${here}/service-worker.js ${here}/stamp_worker.py
+    COMMENT "The web page's service worker")
+  add_custom_target(${target}_page ALL DEPENDS ${site}/index.html ${site}/service-worker.js)
 endfunction()

@@ -26,6 +26,8 @@ def start_time(browser, url):
     try:
         page.send("Network.enable")
         page.send("Network.setCacheDisabled", cacheDisabled=True)
+        # Each load from the server, never from the page's service worker.
+        page.send("Network.setBypassServiceWorker", bypass=True)
         page.navigate(url)
         page.wait_for("document.documentElement && "
                       "document.documentElement.dataset.pyrolune === 'running'", url)
