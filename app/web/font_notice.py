@@ -30,10 +30,17 @@ def licence_words(description):
     raise SystemExit(f"font_notice.py: a font licence the page cannot name: {description!r}")
 
 
+def origin(path):
+    """The font's name and version, which the cut font says it came from."""
+    names = font_names(path)
+    return f"{names[FAMILY]} {names[VERSION].removeprefix('Version ')}"
+
+
 def notice(path):
     """The footer's sentence about the font (HTML)."""
     names = font_names(path)
-    version = names[VERSION].removeprefix("Version ")
     copyright_line = " ".join(names[COPYRIGHT].split())
-    return html.escape(f"Its windows are drawn in {names[FAMILY]} {version} ({copyright_line}), "
-                       f"shipped unaltered under {licence_words(names[LICENCE])}")
+    return html.escape(f"Its windows are drawn in Pyrolune Sans, which is {origin(path)} "
+                       f"({copyright_line}) cut down to the characters they draw, and any other "
+                       f"character in {names[FAMILY]} itself, shipped unaltered; both under "
+                       f"{licence_words(names[LICENCE])}")

@@ -1,6 +1,7 @@
 # Makes the program a static web page: one folder, site/, with index.html,
 # pyrolune.js, pyrolune.wasm, the font the layouts are measured in
-# (Liberation Sans, regular and bold, from Debian's fonts-liberation), the
+# (Liberation Sans, regular and bold, from Debian's fonts-liberation, cut
+# down to the characters the windows draw as WOFF2, and whole), the
 # web app manifest with its icons and the service worker that keeps it all
 # for use without the network. Every address in it is relative, so any
 # static file server can serve it under any path.
@@ -31,21 +32,26 @@ function(pyrolune_add_web_page target)
   set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(icons ${PROJECT_SOURCE_DIR}/app/icon/pyrolune-192.png ${PROJECT_SOURCE_DIR}/app/icon/pyrolune-512.png)
   set(site ${PYROLUNE_SITE_DIR})
-  add_custom_command(OUTPUT ${site}/index.html
+  # The texts the windows and the page draw, whose characters the cut font
+  # holds: the layouts, the handlers' messages, the back end's own.
+  file(GLOB texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/toolkit/web/*.cpp)
+  list(APPEND texts ${PYROLUNE_LAYOUTS} ${page})
+  set(cut_fonts ${site}/PyroluneSans-Regular.woff2 ${site}/PyroluneSans-Bold.woff2)
+  add_custom_command(OUTPUT ${site}/index.html ${cut_fonts}
     COMMAND ${CMAKE_COMMAND} -E copy ${fonts} ${icons} ${here}/manifest.webmanifest ${here}/offline.js
       ${site}/
     COMMAND ${CMAKE_COMMAND} -E copy ${licence} ${site}/LiberationSans-LICENSE.txt
-    COMMAND ${PYROLUNE_FONT_PYTHON} ${here}/make_page.py ${page}
-      ${PYROLUNE_WEB_FONT_DIR}/LiberationSans-Regular.ttf ${site}/index.html
-    DEPENDS ${page} ${fonts} ${licence} ${icons} ${here}/manifest.webmanifest ${here}/offline.js
-      ${here}/make_page.py ${here}/font_notice.py
-    COMMENT "The web page, its font and icons")
+    COMMAND ${PYROLUNE_FONT_PYTHON} ${here}/make_page.py ${site} ${page} ${PYROLUNE_WEB_FONT_DIR}
+      ${texts}
+    DEPENDS ${texts} ${fonts} ${licence} ${icons} ${here}/manifest.webmanifest ${here}/offline.js
+      ${here}/make_page.py ${here}/font_notice.py ${here}/subset_fonts.py
+    COMMENT "The web page, its fonts cut down to what the windows draw, its icons")
   # Last, once every other file of the folder is there: the worker, whose
   # cache is named after them all. What the page needs to start is fetched
   # at the first visit; the rest when the page first asks for it.
   add_custom_command(OUTPUT ${site}/service-worker.js
     COMMAND ${Python3_EXECUTABLE} ${here}/stamp_worker.py ${site} ${here}/service-worker.js
-      ./ pyrolune.js pyrolune.wasm offline.js LiberationSans-Regular.ttf LiberationSans-Bold.ttf
+      ./ pyrolune.js pyrolune.wasm offline.js PyroluneSans-Regular.woff2 PyroluneSans-Bold.woff2
     DEPENDS ${target} ${site}/index.html ${here}/service-worker.js ${here}/stamp_worker.py
     COMMENT "The web page's service worker")
   add_custom_target(${target}_page ALL DEPENDS ${site}/index.html ${site}/service-worker.js)

@@ -1,10 +1,13 @@
 """The site folder as shipped: what its page says of the font against the
-licence file shipped beside it."""
+licence file shipped beside it, and the names of the cut fonts (fontTools,
+as the build's: Debian's python3)."""
 
 import html
 import os
 import re
 import unittest
+
+from fontTools.ttLib import TTFont
 
 SITE = os.environ.get("PYROLUNE_SITE", os.path.join(os.path.dirname(__file__), "..", "..",
                                                     "build", "web", "site"))
@@ -38,6 +41,25 @@ class FontLicence(unittest.TestCase):
         _, words, other = known[0]
         self.assertIn(words, footer)
         self.assertNotIn(other, footer)
+
+
+# The names the fonts' licences keep from a modified version.
+RESERVED = ("Liberation", "Arimo")
+CUT_FONTS = ("PyroluneSans-Regular.woff2", "PyroluneSans-Bold.woff2")
+# Name table entries: family, unique, full and PostScript name, licence.
+NAMES, LICENCE = (1, 3, 4, 6), 13
+
+
+class CutFonts(unittest.TestCase):
+
+    def test_cut_fonts_bear_no_reserved_name_and_keep_the_licence(self):
+        for file_name in CUT_FONTS:
+            with self.subTest(file_name):
+                names = TTFont(os.path.join(SITE, file_name))["name"]
+                shown = [file_name] + [names.getDebugName(number) for number in NAMES]
+                self.assertFalse([name for name in shown for reserved in RESERVED
+                                  if reserved.lower() in name.lower()], shown)
+                self.assertTrue(names.getDebugName(LICENCE))
 
 
 if __name__ == "__main__":
