@@ -66,7 +66,9 @@ def cut(path, wanted, origin):
     # that no text is measured otherwise.
     options.drop_tables.append("FFTM")
     options.hinting = False
-    font = TTFont(path)
+    # The font's own time, not the build's: a build of the same sources
+    # gives the same files, and so the worker the same cache.
+    font = TTFont(path, recalcTimestamp=False)
     held = set(map(chr, font.getBestCmap()))
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(map(ord, wanted & held)))

@@ -46,6 +46,7 @@ class FontLicence(unittest.TestCase):
 # The names the fonts' licences keep from a modified version.
 RESERVED = ("Liberation", "Arimo")
 CUT_FONTS = ("PyroluneSans-Regular.woff2", "PyroluneSans-Bold.woff2")
+WHOLE_FONTS = ("LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf")
 # Name table entries: family, unique, full and PostScript name, licence.
 NAMES, LICENCE = (1, 3, 4, 6), 13
 
@@ -60,6 +61,14 @@ class CutFonts(unittest.TestCase):
                 self.assertFalse([name for name in shown for reserved in RESERVED
                                   if reserved.lower() in name.lower()], shown)
                 self.assertTrue(names.getDebugName(LICENCE))
+
+    def test_cut_fonts_carry_the_fonts_own_time(self):
+        # Not the build's: a rebuild of the same sources must give the same
+        # files, or each build would renew every visitor's kept files.
+        for file_name, whole in zip(CUT_FONTS, WHOLE_FONTS):
+            with self.subTest(file_name):
+                self.assertEqual(TTFont(os.path.join(SITE, file_name))["head"].modified,
+                                 TTFont(os.path.join(SITE, whole))["head"].modified)
 
 
 if __name__ == "__main__":
