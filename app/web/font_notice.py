@@ -20,7 +20,8 @@ FAMILY, COPYRIGHT, VERSION, LICENCE = 1, 0, 5, 13
 
 def font_names(path):
     names = TTFont(path)["name"]
-    return {number: names.getDebugName(number) or "" for number in (FAMILY, COPYRIGHT, VERSION, LICENCE)}
+    return {number: names.getDebugName(number) or ""
+            for number in (FAMILY, COPYRIGHT, VERSION, LICENCE)}
 
 
 def licence_words(description):

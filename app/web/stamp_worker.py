@@ -26,12 +26,14 @@ def version(folder, worker_text):
 
 def main():
     folder, template, precache = sys.argv[1], sys.argv[2], sys.argv[3:]
-    missing = [name for name in precache if name != "./" and not os.path.isfile(os.path.join(folder, name))]
+    missing = [name for name in precache
+               if name != "./" and not os.path.isfile(os.path.join(folder, name))]
     if missing:
         raise SystemExit(f"stamp_worker.py: not in {folder}: {', '.join(missing)}")
     with open(template, encoding="utf-8") as source:
         text = source.read()
-    stamp = f"var VERSION = {json.dumps(version(folder, text))}, PRECACHE = {json.dumps(precache)};\n"
+    stamp = (f"var VERSION = {json.dumps(version(folder, text))}, "
+             f"PRECACHE = {json.dumps(precache)};\n")
     with open(os.path.join(folder, WORKER), "w", encoding="utf-8") as written:
         written.write(stamp + text)
 

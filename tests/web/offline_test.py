@@ -122,7 +122,8 @@ class Offline(ServedCopy):
         with open(os.path.join(self.folder, "service-worker.js"), encoding="utf-8") as file:
             precache = file.readline().split("PRECACHE = ")[1].rstrip(";\n")
         subprocess.run([sys.executable, os.path.join(WEB_SOURCE, "stamp_worker.py"), self.folder,
-                        os.path.join(WEB_SOURCE, "service-worker.js"), *json.loads(precache)], check=True)
+                        os.path.join(WEB_SOURCE, "service-worker.js"), *json.loads(precache)],
+                       check=True)
 
 
 if __name__ == "__main__":
