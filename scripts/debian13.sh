@@ -18,8 +18,9 @@ checkout=$(cd "$(dirname "$0")/.." && pwd)
 cache=${PYROLUNE_DEBIAN13_CACHE:-/var/cache/pyrolune/debian13}
 mirror=${PYROLUNE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${PYROLUNE_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
-# The Debian 13 workflows are the native ones: no Windows tools in this root.
-groups="native"
+# The Debian 13 workflows are the native ones and the web page: no Windows
+# tools in this root.
+groups="native web"
 root=$cache/root
 
 # What the root is made from: a change to any of it makes it anew.

@@ -35,9 +35,11 @@ fuzz="clang libclang-rt-dev"
 fuzz_debian12=""
 fuzz_debian13=""
 
-# The web page: Emscripten to build it, Chromium to test it headless; the
-# font it ships is fonts-liberation, above.
-web="emscripten chromium"
+# The web page, on its own (scripts/run-web.sh): CMake and Ninja, Emscripten
+# to build it, the font it ships with fontTools and Brotli to cut it down to
+# what the windows draw (WOFF2), Chromium to test it headless.
+web="cmake ninja-build python3 emscripten fonts-liberation python3-fonttools python3-brotli
+chromium"
 web_debian12=""
 web_debian13=""
 

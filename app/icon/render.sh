@@ -12,6 +12,11 @@ for size in 16 24 32 48 64 128 256; do
   rsvg-convert --width="$size" --height="$size" --output="hicolor/${size}x${size}/apps/pyrolune.png" pyrolune.svg
 done
 
+# The web page's icons, the sizes a browser installs an app with.
+for size in 192 512; do
+  rsvg-convert --width="$size" --height="$size" --output="pyrolune-$size.png" pyrolune.svg
+done
+
 # The Windows icon group "MAINICON" holds exactly one image, 120 x 120 at
 # 32 bits per pixel, stored as a BMP rather than PNG inside the ICO.
 rsvg-convert --width=120 --height=120 --output=pyrolune-120.png pyrolune.svg

@@ -3,7 +3,8 @@ and the same font (bench/web/reference.html), in headless Chromium: from
 navigation to interactive (the performance mark "pyrolune-running", set once
 the program waits for its first input, or once the reference has its font and
 focus), each page loaded RUNS times in a fresh tab with the cache off,
-alternately. Prints the medians and the ratio, and the transfer size.
+alternately. Prints the medians and the ratio, and what the page transfers
+to start (gzip -9, as a server would send it).
 
     python3 bench/web/startup.py build/web/site [RUNS]"""
 
@@ -18,7 +19,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", 
 from chromium import Browser, Site  # noqa: E402
 
 PAGES = (("Pyrolune", "index.html"), ("reference", "reference.html"))
-TRANSFERRED = ("pyrolune.wasm", "pyrolune.js", "index.html")
+TRANSFERRED = ("pyrolune.wasm", "pyrolune.js", "index.html", "offline.js", "service-worker.js",
+               "PyroluneSans-Regular.woff2", "PyroluneSans-Bold.woff2")
 
 
 def start_time(browser, url):
@@ -26,6 +28,8 @@ def start_time(browser, url):
     try:
         page.send("Network.enable")
         page.send("Network.setCacheDisabled", cacheDisabled=True)
+        # Each load from the server, never from the page's service worker.
+        page.send("Network.setBypassServiceWorker", bypass=True)
         page.navigate(url)
         page.wait_for("document.documentElement && "
                       "document.documentElement.dataset.pyrolune === 'running'", url)
@@ -46,7 +50,7 @@ def main():
                     gzip_size(os.path.join(site_folder, name))) for name in TRANSFERRED}
     for name, (plain, packed) in sizes.items():
         print(f"{name}: {plain} bytes, {packed} gzip")
-    print(f"together: {sum(packed for _, packed in sizes.values())} bytes gzip, without the font")
+    print(f"together: {sum(packed for _, packed in sizes.values())} bytes gzip")
     with tempfile.TemporaryDirectory(prefix="pyrolune-bench-") as folder:
         shutil.copytree(site_folder, folder, dirs_exist_ok=True)
         shutil.copy(os.path.join(os.path.dirname(__file__), "reference.html"), folder)

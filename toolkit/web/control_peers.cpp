@@ -142,7 +142,7 @@ EM_JS(void, SetEntry, (int id, int maxLength), {
 EM_JS(void, MeasureLine, (const char* text, int pixels, int bold, int* size), {
   var canvas = Module.pyrolune.canvas || (Module.pyrolune.canvas = document.createElement("canvas"));
   var context = canvas.getContext("2d");
-  context.font = (bold ? "bold " : "") + pixels + "px \"Liberation Sans\"";
+  context.font = (bold ? "bold " : "") + pixels + "px \"Pyrolune Sans\", \"Liberation Sans\"";
   var metrics = context.measureText(UTF8ToString(text));
   HEAP32[size >> 2] = Math.ceil(metrics.width);
   HEAP32[(size >> 2) + 1] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);

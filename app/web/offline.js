@@ -1,0 +1,16 @@
+// Registers the worker that keeps the page's files, so that the calculator
+// also opens without the network. Once the page has loaded, so that it takes
+// nothing from the start. A page the worker already serves asks for a new
+// build at once (the browser itself waits until the worker has been idle);
+// with the network gone there is none to be had.
+"use strict";
+if ("serviceWorker" in navigator) {
+  window.addEventListener("load", function() {
+    var kept = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.register("service-worker.js").then(function(registration) {
+      if (kept) return registration.update().catch(function() {});
+    }, function(error) {
+      console.warn("Pyrolune will not open without the network:", error);
+    });
+  });
+}

@@ -1,0 +1,130 @@
+"""The page as an installable app that opens without the network, in headless
+Chromium: a copy of the site folder served under a path of its own, as any
+static server may, its manifest as the browser reads it, a reload with the
+network gone, and a new build taking the place of the old one."""
+
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import urllib.request
+
+from chromium import Browser, Site
+from web_page import RunningPage
+
+SITE = os.environ.get("PYROLUNE_SITE", "")
+WEB_SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "web")
+# Where in the server's tree the copy lies: any path must do.
+FOLDER = "some/path/pyrolune/"
+CONTROLLED = "navigator.serviceWorker.controller !== null"
+
+
+def png_size(data):
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    return struct.unpack(">II", data[16:24])
+
+
+class ServedCopy(unittest.TestCase):
+    """A copy of the site under FOLDER of a fresh server, and a browser of
+    its own (a fresh profile: no worker, no cache)."""
+
+    def setUp(self):
+        if not os.path.isfile(os.path.join(SITE, "index.html")):
+            raise RuntimeError(f"no web page at '{SITE}'")
+        served = tempfile.TemporaryDirectory(prefix="pyrolune-site-")
+        self.addCleanup(served.cleanup)
+        self.folder = os.path.join(served.name, FOLDER)
+        shutil.copytree(SITE, self.folder)
+        self.site = Site(served.name).__enter__()
+        self.addCleanup(self.site.__exit__)
+        self.url = self.site.url + FOLDER
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
+
+    def open_page(self):
+        page = RunningPage(self.browser, self.url)
+        self.addCleanup(page.close)
+        return page
+
+    def open_kept_page(self):
+        """The page once its worker controls it and has kept its files."""
+        page = self.open_page()
+        page.wait_for(CONTROLLED, "the service worker to take the page")
+        return page
+
+    def reload(self, page):
+        """A user's reload, until the new page's program runs (the old page
+        is marked, so as not to be taken for it)."""
+        page.js("window.pyroluneBeforeReload = true")
+        page.send("Page.reload")
+        page.wait_for("!window.pyroluneBeforeReload && document.readyState === 'complete' && "
+                      "document.documentElement.dataset.pyrolune === 'running'", "the reload")
+
+
+class Installable(ServedCopy):
+
+    def test_manifest_names_the_app_its_icons_and_the_folder(self):
+        page = self.open_page()
+        answer = page.send("Page.getAppManifest")
+        self.assertEqual(answer["errors"], [])
+        manifest = answer["manifest"]
+        self.assertEqual((manifest["name"], manifest["display"]), ("Pyrolune", "kStandalone"))
+        self.assertEqual((manifest["startUrl"], manifest["scope"]), (self.url, self.url))
+        self.assertIn("themeColor", manifest)
+        sizes = {}
+        for icon in manifest["icons"]:
+            with urllib.request.urlopen(icon["url"]) as response:
+                sizes[icon["sizes"]] = png_size(response.read())
+        self.assertEqual(sizes, {"192x192": (192, 192), "512x512": (512, 512)})
+        self.assertEqual(page.send("Page.getInstallabilityErrors")["installabilityErrors"], [])
+
+
+class Offline(ServedCopy):
+
+    def test_reload_without_the_network_calculates(self):
+        page = self.open_kept_page()
+        self.site.__exit__()
+        page.send("Network.enable")
+        page.send("Network.emulateNetworkConditions", offline=True, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+        self.reload(page)
+        page.js("document.querySelector('[data-name=Edit1]').focus()")
+        page.select_all()
+        page.type("5000")
+        page.press("Tab")
+        self.assertEqual(page.result(), "5,796")
+        self.assertEqual(page.console_errors(), [])
+
+    def test_a_new_build_replaces_the_kept_files(self):
+        page = self.open_kept_page()
+        old_cache = page.js("caches.keys()")
+        self.rebuild_with_changed_footer("A new build.")
+        # The kept page asks for its worker anew at each load; the new one
+        # keeps the new files and removes the old cache.
+        self.reload(page)
+        page.wait_for(f"caches.keys().then(names => names.length === 1 && "
+                      f"names[0] !== {old_cache[0]!r})", "the new build's cache")
+        self.reload(page)
+        self.assertIn("A new build.", page.js("document.querySelector('footer').textContent"))
+
+    def rebuild_with_changed_footer(self, words):
+        """What the build does after a change to the page: the page, then
+        the worker named after the folder's files."""
+        index = os.path.join(self.folder, "index.html")
+        with open(index, encoding="utf-8") as file:
+            text = file.read()
+        with open(index, "w", encoding="utf-8") as file:
+            file.write(text.replace("</footer>", words + "</footer>"))
+        with open(os.path.join(self.folder, "service-worker.js"), encoding="utf-8") as file:
+            precache = file.readline().split("PRECACHE = ")[1].rstrip(";\n")
+        subprocess.run([sys.executable, os.path.join(WEB_SOURCE, "stamp_worker.py"), self.folder,
+                        os.path.join(WEB_SOURCE, "service-worker.js"), *json.loads(precache)],
+                       check=True)
+
+
+if __name__ == "__main__":
+    unittest.main()
