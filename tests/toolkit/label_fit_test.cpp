@@ -158,6 +158,8 @@ TEST_F(CaptionFitTest, CaptionsBeneathAControlShrinkOnlyThereAndOnlyAsFarAsTheyM
       // size.
       {18, Form1->lblDegrees, {269, 102, 63, 22}, 0},
       {18, Form2->Label3, {16, 208, 333, 22}, 0},
+      // 84 pixels would run past the window's edge at 345.
+      {24, Form1->lblDegrees, {269, 102, 70, 25}, -21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label->Name() + " at " + std::to_string(c.systemPixels));
