@@ -208,4 +208,16 @@ void RegionalSettingsChanged() {
   Application.Guarded([] { Application.ReadRegionalSettings(); });
 }
 
+void TextMetricsChanged() {
+  Application.Guarded([] {
+    for (TForm* form : Application.Forms()) {
+      for (const auto& control : form->Controls()) {
+        if (auto* label = dynamic_cast<TLabel*>(control.get())) {
+          label->PlaceText();
+        }
+      }
+    }
+  });
+}
+
 }  // namespace tk::input

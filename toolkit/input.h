@@ -59,6 +59,9 @@ void ApplicationActivated();
 void ApplicationCloseRequested();
 // The system announced new regional settings.
 void RegionalSettingsChanged();
+// Text the same font draws takes another size now (the user's text spacing,
+// a minimum font size): every label fits its caption again.
+void TextMetricsChanged();
 // What the back end itself did in answer to the system failed, where its
 // event loop cannot carry the failure on: shown in the error box, as a
 // handler's failure.

@@ -10,6 +10,7 @@
 
 #include "tests/toolkit/fixtures.h"
 #include "toolkit/application.h"
+#include "toolkit/input.h"
 #include "toolkit/label_fit.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -132,9 +133,7 @@ class CaptionFitTest : public CalculatorTest {
       font.Height = font.Height != 0 ? font.Height : -pixels;
       return FakeBackend::HalfHeightWide(text, font);
     };
-    for (tk::TLabel* label : LabelsOfBothWindows()) {
-      label->SetCaption(label->Caption());
-    }
+    tk::input::TextMetricsChanged();
   }
   const NativeControl& Shown(const tk::TLabel& label) const { return backend_.Control(label); }
 };
