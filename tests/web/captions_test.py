@@ -10,16 +10,18 @@ PYROLUNE_SITE is the folder the build makes."""
 
 import base64
 import json
-import os
 import struct
 import time
 import unittest
 import zlib
 
-from chromium import SECONDS, Browser, Site
+import page_test
+from chromium import SECONDS
 from web_page import RunningPage
 
-SITE = os.environ.get("PYROLUNE_SITE", "")
+# The page served and one browser for the module, as for the page's tests.
+setUpModule = page_test.setUpModule
+tearDownModule = page_test.tearDownModule
 
 # The windows' labels, by the names their layouts give them.
 LABELS = (("Pyrolune", ("Label1", "Label2", "lblTemperature", "lblDegrees", "Label3")),
@@ -31,19 +33,6 @@ TEXT_SPACING = ("* { line-height: 1.5 !important; letter-spacing: 0.12em !import
 CELSIUS_ITEM = (110, 100)
 ENTRY = (245, 33)
 FORMULAE_BUTTON = (137, 171)
-
-
-def setUpModule():
-    if not os.path.isfile(os.path.join(SITE, "index.html")):
-        raise RuntimeError(f"no web page at '{SITE}'")
-    global site, browser
-    site = Site(SITE).__enter__()
-    browser = Browser()
-
-
-def tearDownModule():
-    browser.close()
-    site.__exit__()
 
 
 def png_pixels(data):
@@ -153,7 +142,7 @@ ALONE = """(function (frame, name) {
 class Captions(unittest.TestCase):
 
     def setUp(self):
-        self.page = RunningPage(browser, site.url, "en-US")
+        self.page = RunningPage(page_test.browser, page_test.site.url, "en-US")
         self.addCleanup(self.page.close)
         self.addCleanup(lambda: self.assertEqual(self.page.console_errors(), []))
         # Every label on show: a Celsius result brings "degrees".
