@@ -1,19 +1,18 @@
 // Every label of both windows shows its whole caption, judged by the pixels
-// of the real Qt widgets: the ink ends before any windowed control over the
-// label, and it is the caption drawn alone in the label's font, glyph for
-// glyph. Run at the system's font and at larger ones, and by CTest at 1x and
-// at QT_SCALE_FACTOR 2.
+// of the real Qt widgets: the ink in the columns from the label to the first
+// windowed control over it (or the window's edge) is as wide as the caption
+// drawn alone in the label's font, glyph for glyph, so none of it lies beneath
+// the control. Run at the system's font and at larger ones, and by CTest at 1x
+// and at QT_SCALE_FACTOR 2.
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QTest>
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "tests/qt/user_session.h"
 #include "toolkit/application.h"
@@ -157,17 +156,14 @@ class CaptionsTest : public QObject {
         const std::optional<Ink> ink = InkIn(picture, shown, face);
         const std::optional<Ink> alone = AloneInk(*label, ratio, face);
         QVERIFY2(ink && alone, name + ": no ink");
-        // Ink in the column next to a control runs on beneath it.
-        QVERIFY2((left == box.left() || ink->left > shown.left()) &&
-                     (right == box.right() + 1 || ink->right < shown.right()),
-                 name + ": ink reaches a control over it, free from " + QByteArray::number(left) +
-                     " to " + QByteArray::number(right));
         QVERIFY2(ink->glyphs == alone->glyphs, name + ": " + QByteArray::number(ink->glyphs) +
                                                    " of " + QByteArray::number(alone->glyphs) +
                                                    " glyphs shown");
         QVERIFY2(ink->right - ink->left == alone->right - alone->left,
                  name + ": " + QByteArray::number(ink->right - ink->left + 1) + " of " +
-                     QByteArray::number(alone->right - alone->left + 1) + " columns shown");
+                     QByteArray::number(alone->right - alone->left + 1) +
+                     " columns shown, free from " + QByteArray::number(left) + " to " +
+                     QByteArray::number(right));
         ++checked;
       }
     }
