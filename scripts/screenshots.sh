@@ -29,12 +29,14 @@ shoot() {
   import -window "$1" -frame "$2"
 }
 
-LC_ALL=C.UTF-8 build/release/app/pyrolune &
+# A locale that groups, so that the result reads 5,796 (an unknown one groups
+# with commas too). The entry's 0 is selected at first display: 5000 replaces
+# it.
+LC_ALL=en_US.UTF-8 build/release/app/pyrolune &
 program_pid=$!
 trap 'kill "$program_pid" 2>/dev/null || true' EXIT
 calculator=$(find_window Pyrolune)
 xdotool windowactivate --sync "$calculator"
-xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 5000
 xdotool key Tab
 shoot "$calculator" "$out/calculator.png"

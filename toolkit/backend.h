@@ -26,9 +26,10 @@ class TForm;
 // (focus rectangles) for Keyboard; whether an entry's text is selected the
 // core decides (SelectAllText), never the native control on its own.
 enum class FocusCause {
-  Keyboard,  // Tab, or an arrow key moving through a radio group
-  Pointer,   // a press on the control
-  Return,    // the window shown or activated again, or a modal box gone
+  Keyboard,   // Tab, or an arrow key moving through a radio group
+  Pointer,    // a press on the control
+  Return,     // the window shown or activated again, or a modal box gone
+  FirstShow,  // the window shown for the first time
 };
 
 // One per control. Everything static (kind, geometry, font, items, flags) is

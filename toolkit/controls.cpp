@@ -54,18 +54,22 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-// Where the form's windowed controls lie: above every label.
-std::vector<TRect> WindowedControlBounds(const TForm* form) {
-  std::vector<TRect> bounds;
+// What hides part of a label: the form's windowed controls, which lie above
+// every label, and the columns left and right of the client area.
+std::vector<TRect> LabelCovers(const TForm* form) {
+  std::vector<TRect> covers;
   if (!form) {
-    return bounds;
+    return covers;
   }
   for (const auto& control : form->Controls()) {
     if (control->Kind() != ControlKind::Label) {
-      bounds.push_back(control->Bounds());
+      covers.push_back(control->Bounds());
     }
   }
-  return bounds;
+  constexpr int kFar = 1 << 29;
+  covers.push_back({-kFar, -kFar, kFar, 2 * kFar});
+  covers.push_back({form->Bounds().Width, -kFar, kFar, 2 * kFar});
+  return covers;
 }
 
 }  // namespace
@@ -179,7 +183,7 @@ void TLabel::PlaceText() {
     return;
   }
   const TextPlacement placement =
-      PlaceLabelText(*this, WindowedControlBounds(Form()),
+      PlaceLabelText(*this, LabelCovers(Form()),
                      [&](const TFont& font) { return peer->MeasureText(Caption(), font); });
   peer->PlaceText(placement.box, placement.font);
 }

@@ -116,11 +116,11 @@ class TLabel : public TControl {
 
   void AttachPeer(std::unique_ptr<ControlPeer> peer) override;
   void ApplyProperty(const LayoutProperty& property) override;
-
- private:
-  // Tells the peer where and how large to draw the caption (label_fit.h).
+  // Tells the peer where and how large to draw the caption (label_fit.h),
+  // measured as the peer measures it now.
   void PlaceText();
 
+ private:
   bool autoSize_ = true;
 };
 

@@ -49,7 +49,8 @@ TForm::~TForm() {
 
 void TForm::Show() {
   visible_ = true;
-  if (!shownBefore_) {
+  const bool first = !shownBefore_;
+  if (first) {
     shownBefore_ = true;
     const std::vector<TWinControl*> stops = TabStops();
     if (!focused_ && !stops.empty()) {
@@ -58,7 +59,11 @@ void TForm::Show() {
     }
   }
   peer_->Show();
-  ReturnFocus();
+  if (first && focused_) {
+    GiveNativeFocus(*focused_, focusedItem_, FocusCause::FirstShow);
+  } else {
+    ReturnFocus();
+  }
 }
 
 void TForm::Hide() {
@@ -90,8 +95,9 @@ void TForm::ReturnFocus() {
   }
 }
 
-// Tab into an entry selects its text, so that typing replaces it; a press,
-// or a return to the window, leaves the caret where the user put it.
+// Tab into an entry, or the window's first show with the focus in it,
+// selects its text, so that typing replaces it; a press, or a return to the
+// window, leaves the caret and selection as the user left them.
 void TForm::GiveNativeFocus(TWinControl& control, int item, FocusCause cause) {
   ControlPeer* peer = control.Peer();
   if (!peer) {
@@ -99,7 +105,8 @@ void TForm::GiveNativeFocus(TWinControl& control, int item, FocusCause cause) {
   }
   peer->Focus(item, cause);
   const auto* edit = dynamic_cast<const TEdit*>(&control);
-  if (edit && edit->AutoSelect() && cause == FocusCause::Keyboard) {
+  const bool selects = cause == FocusCause::Keyboard || cause == FocusCause::FirstShow;
+  if (edit && edit->AutoSelect() && selects) {
     peer->SelectAllText();
   }
 }

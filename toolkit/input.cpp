@@ -212,4 +212,16 @@ void SystemColorsChanged() {
   Application.Guarded([] { Application.ReadSystemColors(); });
 }
 
+void TextMetricsChanged() {
+  Application.Guarded([] {
+    for (TForm* form : Application.Forms()) {
+      for (const auto& control : form->Controls()) {
+        if (auto* label = dynamic_cast<TLabel*>(control.get())) {
+          label->PlaceText();
+        }
+      }
+    }
+  });
+}
+
 }  // namespace tk::input

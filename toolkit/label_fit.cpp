@@ -112,11 +112,18 @@ int UncoveredTextWidth(const TRect& box, TAlignment alignment, const std::vector
 
 TextPlacement PlaceLabelText(const TLabel& label, const std::vector<TRect>& covers,
                              const TextMeasure& measure) {
-  if (label.AutoSize()) {
-    return {Grown(label.Bounds(), label.Alignment(), measure(label.Font())), label.Font()};
+  const TRect& box = label.Bounds();
+  const TAlignment alignment = label.Alignment();
+  if (!label.AutoSize()) {
+    const int width = UncoveredTextWidth(box, alignment, covers);
+    return {box, FittedFont(label.Font(), width, measure)};
   }
-  const int width = UncoveredTextWidth(label.Bounds(), label.Alignment(), covers);
-  return {label.Bounds(), FittedFont(label.Font(), width, measure)};
+  // A label that sizes itself may grow to hold its text, but what a control
+  // covers of the grown box is as lost as of a fixed one.
+  const TRect grown = Grown(box, alignment, measure(label.Font()));
+  const TFont font =
+      FittedFont(label.Font(), UncoveredTextWidth(grown, alignment, covers), measure);
+  return {Grown(box, alignment, measure(font)), font};
 }
 
 }  // namespace tk

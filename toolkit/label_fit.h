@@ -1,11 +1,12 @@
 #pragma once
 
 // Where a label's text goes and how large it is drawn. Labels lie beneath
-// every windowed control. A label of fixed size (AutoSize off) shows its whole
-// text in the part of its box that no windowed control covers, in a smaller
-// size of its font where the text would not fit at its own. A label that sizes
-// itself grows to hold its text instead, away from the edge its alignment
-// keeps, and never shrinks below its box.
+// every windowed control, and every label shows its whole text, on one line,
+// in the part of its box that no windowed control covers: in its own font
+// where the text fits there, else in the largest smaller height of it that
+// fits. A label of fixed size (AutoSize off) keeps its box; one that sizes
+// itself grows it to hold its text, away from the edge its alignment keeps,
+// and never shrinks below it.
 
 #include <functional>
 #include <vector>

@@ -127,6 +127,48 @@ class RunningProgram(OnDisplay):
                     looks.expect(ENTRY, step.entry)
                 self.assertEqual(self.x.windows(APPLICATION_TITLE), [], "an unexpected message")
 
+    def test_typing_at_first_display_replaces_the_0(self):
+        # The entry's "0" is selected as the window first shows: what is typed
+        # at once looks as it does typed over a selected text, and so does a
+        # refusal's message.
+        looks = Looks(self.x, self.main)
+        for typed, refused in (("5000", False), ("abc", True)):
+            with self.subTest(typed):
+                self.program.stop()
+                self.launch()
+                self.x.type(typed)
+                looks.expect(ENTRY, typed)
+                self.x.press("Tab")
+                message = self.message_picture() if refused else None
+                self.x.click(self.main, (ENTRY.left + ENTRY.width // 2, ENTRY.top + 10))
+                self.x.press("ctrl+a")
+                self.x.type(typed)
+                looks.expect(ENTRY, typed)
+                self.x.press("Tab")
+                if refused:
+                    self.assertEqual(self.message_picture(), message, "another message")
+                else:
+                    looks.expect(RESULT, "5796")
+
+    def message_picture(self):
+        box = wait_until(lambda: next(iter(self.x.windows(APPLICATION_TITLE)), None),
+                         "a message box")
+        wait_until(lambda: self.x.active_window() == box, "the message box to be active")
+        client = self.x.client_rect(box)
+        previous = None
+
+        def settled():
+            nonlocal previous
+            pixels = self.x.pixels(box, Rect(0, 0, client.width, client.height))
+            same = pixels == previous
+            previous = pixels
+            return pixels if same else None
+
+        picture = wait_until(settled, "the message box to settle")
+        self.x.press("Return")
+        wait_until(lambda: not self.x.windows(APPLICATION_TITLE), "the message box to close")
+        return picture
+
     def test_result_shows_whole_beside_the_scale_group(self):
         # Grouped by commas, as a locale that cannot be read is too.
         self.program.stop()

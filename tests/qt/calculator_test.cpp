@@ -13,6 +13,7 @@
 #include "tests/qt/user_session.h"
 #include "toolkit/application.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 namespace pyrolune_test {
 namespace {
@@ -37,7 +38,7 @@ QString NotWhole(const QString& text) {
 }
 
 struct Action {
-  enum class Kind { Type, Tab, ShiftTab, Click, Key };
+  enum class Kind { Type, Keys, Tab, ShiftTab, Click, Key, Away };
   Kind kind = Kind::Tab;
   QString argument;  // the text typed, or the widget clicked
   Qt::Key key = Qt::Key_unknown;
@@ -47,8 +48,16 @@ struct Action {
 Action Type(const QString& text) {
   return {Action::Kind::Type, text};
 }
+// Types onto whatever has the focus, as it stands.
+Action Keys(const QString& text) {
+  return {Action::Kind::Keys, text};
+}
 Action Tab() {
   return {Action::Kind::Tab, {}};
+}
+// The user works in the formulae window, then activates the calculator again.
+Action Away() {
+  return {Action::Kind::Away, {}};
 }
 Action ShiftTab() {
   return {Action::Kind::ShiftTab, {}};
@@ -65,6 +74,10 @@ QString Describe(const Action& action) {
   switch (action.kind) {
     case Action::Kind::Type:
       return "type \"" + action.argument + "\"";
+    case Action::Kind::Keys:
+      return "keys \"" + action.argument + "\"";
+    case Action::Kind::Away:
+      return "to the formulae window and back";
     case Action::Kind::Tab:
       return "Tab";
     case Action::Kind::ShiftTab:
@@ -175,8 +188,17 @@ void Perform(const Action& action) {
       QTest::keyClicks(entry, action.argument);
       break;
     }
+    case Action::Kind::Keys:
+      QTest::keyClicks(&Focused(), action.argument);
+      break;
     case Action::Kind::Tab:
       QTest::keyClick(&Focused(), Qt::Key_Tab);
+      break;
+    case Action::Kind::Away:
+      Form2->Show();
+      if (!ActivateAndWait(*FormWindow("Form2")) || !ActivateAndWait(*FormWindow("Form1"))) {
+        qWarning("the windows did not take their turns");
+      }
       break;
     case Action::Kind::ShiftTab:
       QTest::keyClick(&Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -214,6 +236,18 @@ class CalculatorTest : public QObject {
     QTest::addColumn<Script>("script");
 
     QTest::newRow("first display") << Script{};
+
+    // The entry's "0" is selected at first display: typing replaces it.
+    QTest::newRow("typing at first display replaces the 0")
+        << Script{{Keys("5000"), {"5000", "0", false, K, A, kEntry}},
+                  {Tab(), {"5000", "5,796", false, K, A, kCalculate}}};
+
+    QTest::newRow("abc at first display is refused as typed")
+        << Script{{Keys("abc"), {"abc", "0", false, K, A, kEntry}},
+                  {Tab(), {"0", "0", false, K, A, kCalculate}, {NotWhole("abc")}}};
+
+    QTest::newRow("coming back to the window keeps the entry's selection") << Script{
+        {Away(), {"0", "0", false, K, A, kEntry}}, {Keys("7"), {"7", "0", false, K, A, kEntry}}};
 
     QTest::newRow("5000 Calculate, then Celsius, then Nanometers")
         << Script{{Type("5000"), {"5000", "0", false, K, A, kEntry}},

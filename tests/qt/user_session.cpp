@@ -91,6 +91,11 @@ bool Settle() {
   return settled;
 }
 
+bool ActivateAndWait(QWidget& window) {
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
 void ClickWidget(QWidget& widget) {
   // A radio item answers on its indicator or its text, not on empty space.
   const QPoint at = qobject_cast<QRadioButton*>(&widget) ? QPoint(8, widget.height() / 2)

@@ -64,6 +64,9 @@ Widget* Find(const QString& formName, const QString& widgetName) {
 // is up and some window is active; false if that never came.
 bool Settle();
 
+// Activates a top-level window; false if it never became active.
+bool ActivateAndWait(QWidget& window);
+
 // Mouse press and release, as a click: on a radio item over its indicator,
 // elsewhere at the middle.
 void ClickWidget(QWidget& widget);

@@ -41,11 +41,6 @@ void TypeIntoEntry(const QString& text) {
   QTest::keyClicks(entry, text);
 }
 
-bool ActivateAndWait(QWidget& window) {
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
-}
-
 // The window of a form, shown first through the core if it is not yet: a
 // form's widgets are made at its first show.
 QWidget* ShownFormWindow(const QString& formName) {

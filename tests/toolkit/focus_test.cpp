@@ -182,9 +182,10 @@ TEST_P(FocusTest, ComingBackFromTheFormulaeWindow) {
   }
 }
 
-// Tab into the entry selects its text, so that typing replaces it; a click or
-// a return to the window leaves the caret where the user put it.
-TEST_P(FocusTest, OnlyTheKeyboardSelectsTheEntrysText) {
+// Tab into the entry, or the window's first show, selects its text, so that
+// typing replaces it; a click or a return to the window leaves the caret where
+// the user put it.
+TEST_P(FocusTest, OnlyTheKeyboardAndTheFirstShowSelectTheEntrysText) {
   struct Row {
     const char* way;
     std::function<void(SimulatedUser&)> reachEntry;
@@ -192,6 +193,9 @@ TEST_P(FocusTest, OnlyTheKeyboardSelectsTheEntrysText) {
     bool selects;
   };
   const Row rows[] = {
+      // The fixture showed the window, which the system then activated: the
+      // first row only looks.
+      {"the window's first show", [](SimulatedUser&) {}, tk::FocusCause::Return, true},
       {"Shift+Tab from Calculate",
        [](SimulatedUser& user) {
          user.Click(*Form1->Button1);
@@ -226,13 +230,14 @@ TEST_P(FocusTest, OnlyTheKeyboardSelectsTheEntrysText) {
        tk::FocusCause::Return, false},
   };
   const NativeControl& entry = backend_.Control(*Form1->Edit1);
+  int selectedBefore = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.way);
-    const int selectedBefore = entry.timesTextSelected;
     row.reachEntry(user_);
     ASSERT_EQ(NativeFocus(), (FocusSpot{"Edit1"}));
     EXPECT_EQ(entry.focusCause, row.cause);
     EXPECT_EQ(entry.timesTextSelected - selectedBefore, row.selects ? 1 : 0);
+    selectedBefore = entry.timesTextSelected;
   }
 }
 

@@ -10,8 +10,10 @@
 
 #include "tests/toolkit/fixtures.h"
 #include "toolkit/application.h"
+#include "toolkit/input.h"
 #include "toolkit/label_fit.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 namespace tk_test {
 namespace {
@@ -108,6 +110,80 @@ TEST_F(ResultFitTest, MeasuredInTheNewTextAndTheLabelsFont) {
   Show("28,980,000");
   ASSERT_FALSE(measured.empty());
   EXPECT_EQ(measured, std::vector<std::string>(measured.size(), "28,980,000"));
+}
+
+// Every caption of both windows, in the system's font of 12 pixels and in a
+// larger one of 18 (a higher resolution's message font): each label lies where
+// the layout puts it and draws its whole caption where no control covers it.
+class CaptionFitTest : public CalculatorTest {
+ protected:
+  static std::vector<tk::TLabel*> LabelsOfBothWindows() {
+    std::vector<tk::TLabel*> labels;
+    for (const tk::TForm* form : {static_cast<tk::TForm*>(Form1), static_cast<tk::TForm*>(Form2)}) {
+      for (const auto& control : form->Controls()) {
+        if (auto* label = dynamic_cast<tk::TLabel*>(control.get())) {
+          labels.push_back(label);
+        }
+      }
+    }
+    return labels;
+  }
+  void UseSystemFontOf(int pixels) {
+    backend_.measureText = [pixels](const std::string& text, TFont font) {
+      font.Height = font.Height != 0 ? font.Height : -pixels;
+      return FakeBackend::HalfHeightWide(text, font);
+    };
+    tk::input::TextMetricsChanged();
+  }
+  const NativeControl& Shown(const tk::TLabel& label) const { return backend_.Control(label); }
+};
+
+TEST_F(CaptionFitTest, CaptionsBeneathAControlShrinkOnlyThereAndOnlyAsFarAsTheyMust) {
+  struct Case {
+    int systemPixels;
+    const tk::TLabel* label;
+    TRect box;
+    int height;  // of the font drawn, 0 for the system's own
+  } const cases[] = {
+      // 15 characters of 6 pixels would run 3 beneath the unit group at 95;
+      // 5 pixels a character, at height 11, fit its 87 free ones.
+      {12, Form1->Label1, {8, 24, 96, 15}, -11},
+      {12, Form1->Label2, {8, 102, 73, 16}, 0},
+      {12, Form1->lblDegrees, {269, 102, 45, 16}, 0},
+      {18, Form1->Label1, {8, 24, 96, 15}, -11},
+      // 99 pixels would reach beneath the scale group at 95: it grows to 77.
+      {18, Form1->Label2, {8, 102, 77, 19}, -15},
+      // Nothing covers them: they grow to hold their captions at the system's
+      // size.
+      {18, Form1->lblDegrees, {269, 102, 63, 22}, 0},
+      {18, Form2->Label3, {16, 208, 333, 22}, 0},
+      // 84 pixels would run past the window's edge at 345.
+      {24, Form1->lblDegrees, {269, 102, 70, 25}, -21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label->Name() + " at " + std::to_string(c.systemPixels));
+    UseSystemFontOf(c.systemPixels);
+    EXPECT_EQ(Shown(*c.label).box, c.box);
+    EXPECT_EQ(Shown(*c.label).font, (TFont{c.height, true, tk::TColor::clDefault}));
+  }
+}
+
+TEST_F(CaptionFitTest, NoCaptionOfEitherWindowReachesBeneathAControl) {
+  for (int pixels : {12, 15, 18}) {
+    UseSystemFontOf(pixels);
+    for (const tk::TLabel* label : LabelsOfBothWindows()) {
+      std::vector<TRect> covers;
+      for (const auto& control : label->Form()->Controls()) {
+        if (control->Kind() != tk::ControlKind::Label) {
+          covers.push_back(control->Bounds());
+        }
+      }
+      const NativeControl& shown = Shown(*label);
+      const int drawn = backend_.measureText(shown.text, shown.font).Width;
+      EXPECT_LE(drawn, tk::UncoveredTextWidth(shown.box, label->Alignment(), covers))
+          << label->Name() << " \"" << shown.text << "\" at " << pixels << " pixels";
+    }
+  }
 }
 
 // A form of three labels that size themselves, 20 pixels wide and 10 high.

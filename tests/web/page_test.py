@@ -86,6 +86,27 @@ class Calculator(OnPage):
         self.page.press("Enter")
         self.page.wait_for("!document.querySelector('.box')", "the message box to close")
 
+    def test_typing_at_first_display_replaces_the_0(self):
+        # The entry's "0" is selected as the page first shows it.
+        cases = (("5000", None, "5000", "5,796"),
+                 ("abc", "abc is not a valid whole number", "0", "0"))
+        for typed, message, entry, result in cases:
+            with self.subTest(typed):
+                page = RunningPage(browser, site.url, self.locale)
+                self.addCleanup(page.close)
+                self.page, outer = page, self.page
+                page.wait_for(f"{page.focused_expression()} === 'Edit1'",
+                              "the entry to have the focus")
+                page.type(typed)
+                self.assertEqual(page.value_of("Edit1"), typed)
+                page.press("Tab")
+                if message:
+                    self.assertEqual(page.wait_for_box()["text"], message)
+                    self.acknowledge_message()
+                self.assertEqual(page.value_of("Edit1"), entry)
+                self.assertEqual(page.result(), result)
+                self.page = outer
+
     def test_keys_move_the_focus_and_the_selections(self):
         # From the entry, in the layouts' tab order; arrows move within a group
         # and select as they go.

@@ -97,6 +97,22 @@ Qt::Alignment HorizontalAlignmentOf(TAlignment alignment) {
   return Qt::AlignLeft;
 }
 
+// A return to the window moves the focus as a window's activation does, so
+// that what loses it (an entry's selection) keeps its state, as it does when
+// its own window loses the activation.
+Qt::FocusReason FocusReasonOf(FocusCause cause) {
+  switch (cause) {
+    case FocusCause::Keyboard:
+      return Qt::TabFocusReason;
+    case FocusCause::Return:
+      return Qt::ActiveWindowFocusReason;
+    case FocusCause::Pointer:
+    case FocusCause::FirstShow:
+      break;
+  }
+  return Qt::OtherFocusReason;
+}
+
 // Owns the control's widget (a child of the form's window) for as long as the
 // core keeps the peer.
 class WidgetPeer : public ControlPeer {
@@ -170,7 +186,7 @@ class WindowedPeer : public WidgetPeer {
  public:
   void Focus(int item, FocusCause cause) override {
     if (ControlWindow* target = FocusTarget(item)) {
-      target->Focus(cause == FocusCause::Keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+      target->Focus(FocusReasonOf(cause));
     }
   }
 
@@ -215,7 +231,10 @@ class EditPeer final : public WindowedPeer {
 
   // QLineEdit would select its text itself on keyboard focus: the core
   // decides that, through SelectAllText.
-  void Focus(int, FocusCause) override { windows_.front()->Focus(Qt::OtherFocusReason); }
+  void Focus(int, FocusCause cause) override {
+    windows_.front()->Focus(cause == FocusCause::Keyboard ? Qt::OtherFocusReason
+                                                          : FocusReasonOf(cause));
+  }
   void SelectAllText() override { Edit().selectAll(); }
 
  private:

@@ -128,6 +128,7 @@ class WebBackend final : public Backend {
   WebBackend() {
     InstallPage();
     WatchRegionalSettings();
+    WatchTextMetrics();
   }
 
   // A page has no program file; the title comes from the program's name.

@@ -31,6 +31,9 @@ void HandleNextReport();
 std::string ReadThousandsSeparator();
 // Reports the browser's announced language changes from now on.
 void WatchRegionalSettings();
+// control_peers.cpp: reports from now on when the page's or the user's styles
+// change the size of text.
+void WatchTextMetrics();
 
 // resources.cpp: a layout embedded in the program, by resource name.
 std::optional<std::string> ReadResource(const std::string& name);

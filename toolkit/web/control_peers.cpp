@@ -139,13 +139,40 @@ EM_JS(void, SetEntry, (int id, int maxLength), {
   entry.type = "text";
   if (maxLength > 0) entry.maxLength = maxLength;
 });
+// Laid out as a label's text is, in the page's styles and the user's (text
+// spacing, a minimum font size), which a canvas would not follow.
 EM_JS(void, MeasureLine, (const char* text, int pixels, int bold, int* size), {
-  var canvas = Module.pyrolune.canvas || (Module.pyrolune.canvas = document.createElement("canvas"));
-  var context = canvas.getContext("2d");
-  context.font = (bold ? "bold " : "") + pixels + "px \"Pyrolune Sans\", \"Liberation Sans\"";
-  var metrics = context.measureText(UTF8ToString(text));
-  HEAP32[size >> 2] = Math.ceil(metrics.width);
-  HEAP32[(size >> 2) + 1] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+  var W = Module.pyrolune;
+  if (!W.measure) {
+    W.measure = document.createElement("div");
+    W.measure.setAttribute("aria-hidden", "true");
+    W.measure.style.cssText = "position: absolute; left: 0; top: 0; visibility: hidden; " +
+                              "white-space: pre; margin: 0; padding: 0; border: 0";
+    document.body.append(W.measure);
+  }
+  W.measure.style.fontSize = pixels + "px";
+  W.measure.style.fontWeight = bold ? "bold" : "normal";
+  W.measure.textContent = UTF8ToString(text);
+  var box = W.measure.getBoundingClientRect();
+  HEAP32[size >> 2] = Math.ceil(box.width);
+  HEAP32[(size >> 2) + 1] = Math.ceil(box.height);
+});
+// A line of text that only the page's and the user's styles resize: when it
+// changes size, every label is fitted again.
+EM_JS(void, ListenForTextMetrics, (), {
+  var W = Module.pyrolune;
+  var sample = document.createElement("div");
+  sample.setAttribute("aria-hidden", "true");
+  sample.style.cssText = "position: absolute; left: 0; top: 0; visibility: hidden; " +
+                         "white-space: pre; margin: 0; padding: 0; border: 0; font-weight: bold";
+  sample.textContent = "Peak wavelength";
+  document.body.append(sample);
+  var seen = null;
+  new ResizeObserver(function() {
+    var size = sample.offsetWidth + "x" + sample.offsetHeight;
+    if (seen !== null && size !== seen) W.deliver({kind: 9, element: -1}, true);
+    seen = size;
+  }).observe(sample);
 });
 EM_JS(void, PlaceElement, (int id, int left, int top, int width, int height, int pixels, int bold), {
   var style = Module.pyrolune.elements[id].style;
@@ -163,6 +190,14 @@ EM_JS(void, RemoveElement, (int id), {
 
 // The platform's default face is the page's 12-pixel Liberation Sans.
 constexpr int kDefaultPixels = 12;
+
+}  // namespace
+
+void WatchTextMetrics() {
+  ListenForTextMetrics();
+}
+
+namespace {
 
 int PixelsOf(const TFont& font) {
   return font.Height != 0 ? std::abs(font.Height) : kDefaultPixels;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,48 @@ TEST_F(CalculatorTest, FirstDisplay) {
   }
   EXPECT_FALSE(ExStyleOf(calculator_.Form()) & WS_EX_TOPMOST);
 }
+
+// At first display the entry's "0" is selected: what the user types at once
+// replaces it, and leaving the entry with Tab judges what was typed.
+struct FirstEntry {
+  const char* name;
+  const wchar_t* typed;
+  const wchar_t* message;  // null: none, and the entry keeps what was typed
+  const wchar_t* entryAfterwards;
+};
+
+void PrintTo(const FirstEntry& entry, std::ostream* out) {
+  *out << entry.name;
+}
+
+class FirstDisplayTest : public CalculatorTest, public testing::WithParamInterface<FirstEntry> {};
+
+TEST_P(FirstDisplayTest, TypingAtOnceReplacesTheZero) {
+  const FirstEntry& entry = GetParam();
+  ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(app_.ThreadId()) == calculator_.Entry(); }));
+  TypeText(entry.typed);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(calculator_.Entry()) == entry.typed; }))
+      << "the entry shows " << testing::PrintToString(TextOf(calculator_.Entry()));
+  PressKey(VK_TAB);
+  if (entry.message) {
+    const MessageDialog dialog = WaitForMessageDialog(app_, calculator_.Form());
+    ASSERT_TRUE(dialog.window) << "no message dialog";
+    EXPECT_EQ(dialog.content, entry.message);
+    ASSERT_TRUE(BringToForeground(dialog.window));
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog.window); }));
+    EXPECT_TRUE(calculator_.ResultShows(L"0"));
+  } else {
+    EXPECT_TRUE(calculator_.ResultShows(L"5,796"));
+  }
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(calculator_.Entry()) == entry.entryAfterwards; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, FirstDisplayTest,
+    testing::Values(FirstEntry{"FiveThousand", L"5000", nullptr, L"5000"},
+                    FirstEntry{"Abc", L"abc", L"abc is not a valid whole number", L"0"}),
+    [](const testing::TestParamInfo<FirstEntry>& row) { return std::string(row.param.name); });
 
 TEST_F(CalculatorTest, WorkedCalculationAndItsFollowUps) {
   struct Step {

@@ -7,9 +7,10 @@
 # One Wine server serves the whole run: program starts then take a tenth of a
 # second instead of one.
 #
-# The driver runs twice: all its tests under an English locale (comma
-# separator), and the locale test again under German, whose separator is a
-# full stop. Wine takes the user's locale from LC_ALL.
+# The driver runs three times: all its tests under an English locale (comma
+# separator); the locale test again under German, whose separator is a full
+# stop (Wine takes the user's locale from LC_ALL); and the captions test at 144
+# LogPixels, where the message font is half as large again.
 set -eu
 
 if [ $# -ne 6 ]; then
@@ -31,5 +32,17 @@ run_driver() {
     "$(windows_path "$prompt_host")" "$separator"
 }
 
+# set_log_pixels DPI: the resolution the prefix's programs start with.
+set_log_pixels() {
+  "$wine_run" "$prefix" 'C:\windows\system32\reg.exe' add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$1" /f >/dev/null 2>&1
+}
+
+set_log_pixels 96
 run_driver en_US.UTF-8 ,
 run_driver de_DE.UTF-8 . --gtest_filter='SeparatorTest.TheUsersLocale*'
+set_log_pixels 144
+status=0
+run_driver en_US.UTF-8 , --gtest_filter='CaptionsTest.*' || status=$?
+set_log_pixels 96
+exit $status
