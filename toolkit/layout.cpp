@@ -168,19 +168,12 @@ class Parser {
   // Looks before it takes: a line end after the '\\' is the fault, on the
   // line it ends.
   char Escaped() {
-    switch (Peek()) {
-      case '"':
-        Advance();
-        return '"';
-      case '\\':
-        Advance();
-        return '\\';
-      case 'n':
-        Advance();
-        return '\n';
-      default:
-        Fail("one of \\\" \\\\ \\n after '\\'");
+    const char c = Peek();
+    if (c != '"' && c != '\\' && c != 'n') {
+      Fail("one of \\\" \\\\ \\n after '\\'");
     }
+    Advance();
+    return c == 'n' ? '\n' : c;
   }
 
   std::string Name(const std::string& what) {
