@@ -54,17 +54,23 @@ class Parser {
   };
 
   LayoutNode Node() {
+    const int line = line_;
+    return NodeNamed(Name("a component name"), line);
+  }
+
+  // The rest of a component whose name has been read.
+  LayoutNode NodeNamed(std::string name, int line) {
     const Nesting nesting(*this);
     LayoutNode node;
-    node.line = line_;
-    node.name = Name("a component name");
+    node.line = line;
+    node.name = std::move(name);
     Expect(':');
     node.className = Name("a class name after ':'");
     Expect('{');
     while (true) {
       SkipBlank();
       if (Peek() == '}') {
-        ++position_;
+        Advance();
         return node;
       }
       if (AtEnd()) {
@@ -76,12 +82,10 @@ class Parser {
 
   void Member(LayoutNode& node) {
     const int line = line_;
-    const std::size_t start = position_;
     std::string name = Name("a property name or a child component");
     SkipSpaces();
     if (Peek() == ':') {
-      position_ = start;
-      node.children.push_back(Node());
+      node.children.push_back(NodeNamed(std::move(name), line));
       return;
     }
     Expect('=');
@@ -110,17 +114,17 @@ class Parser {
   LayoutValue List() {
     const Nesting nesting(*this);
     LayoutValue list{LayoutValue::Kind::List, 0, {}, {}};
-    ++position_;
+    Advance();
     SkipBlank();
     if (Peek() == ']') {
-      ++position_;
+      Advance();
       return list;
     }
     while (true) {
       list.items.push_back(Value());
       SkipBlank();
       if (Peek() == ']') {
-        ++position_;
+        Advance();
         return list;
       }
       Expect(',');
@@ -131,14 +135,14 @@ class Parser {
   long long Integer() {
     const bool negative = Peek() == '-';
     if (negative) {
-      ++position_;
+      Advance();
     }
     if (!IsDigit(Peek())) {
       Fail("digits");
     }
     long long value = 0;
     while (IsDigit(Peek())) {
-      value = value * 10 + (text_[position_++] - '0');
+      value = value * 10 + (Advance() - '0');
       if (value > 1'000'000'000) {
         Fail("a number of at most 1000000000");
       }
@@ -147,13 +151,13 @@ class Parser {
   }
 
   std::string QuotedString() {
-    ++position_;
+    Advance();
     std::string text;
     while (true) {
       if (AtEnd() || Peek() == '\n') {
         Fail("'\"' to close the string");
       }
-      const char c = text_[position_++];
+      const char c = Advance();
       if (c == '"') {
         return text;
       }
@@ -161,18 +165,15 @@ class Parser {
     }
   }
 
+  // Looks before it takes: a line end after the '\\' is the fault, on the
+  // line it ends.
   char Escaped() {
-    const char c = AtEnd() ? '\0' : text_[position_++];
-    switch (c) {
-      case '"':
-        return '"';
-      case '\\':
-        return '\\';
-      case 'n':
-        return '\n';
-      default:
-        Fail("one of \\\" \\\\ \\n after '\\'");
+    const char c = Peek();
+    if (c != '"' && c != '\\' && c != 'n') {
+      Fail("one of \\\" \\\\ \\n after '\\'");
     }
+    Advance();
+    return c == 'n' ? '\n' : c;
   }
 
   std::string Name(const std::string& what) {
@@ -182,7 +183,7 @@ class Parser {
     }
     const std::size_t start = position_;
     while (IsNameChar(Peek())) {
-      ++position_;
+      Advance();
     }
     return std::string(text_.substr(start, position_ - start));
   }
@@ -192,7 +193,7 @@ class Parser {
     if (Peek() != c) {
       Fail(std::string("'") + c + "'");
     }
-    ++position_;
+    Advance();
   }
 
   void ExpectLineEnd() {
@@ -207,13 +208,13 @@ class Parser {
 
   void SkipSpaces() {
     while (Peek() == ' ' || Peek() == '\t' || Peek() == '\r') {
-      ++position_;
+      Advance();
     }
   }
 
   void SkipComment() {
     while (!AtEnd() && Peek() != '\n') {
-      ++position_;
+      Advance();
     }
   }
 
@@ -224,8 +225,7 @@ class Parser {
       if (Peek() == '#') {
         SkipComment();
       } else if (Peek() == '\n') {
-        ++position_;
-        ++line_;
+        Advance();
       } else {
         return;
       }
@@ -234,6 +234,16 @@ class Parser {
 
   bool AtEnd() const { return position_ >= text_.size(); }
   char Peek() const { return AtEnd() ? '\0' : text_[position_]; }
+
+  // The one step forward, so that line_ is always the line of the character
+  // at position_: every fault is reported where the reader stands.
+  char Advance() {
+    const char c = text_[position_++];
+    if (c == '\n') {
+      ++line_;
+    }
+    return c;
+  }
 
   // At the end of a file that ends its last line, the fault belongs to that
   // line, not to the empty one after it.

@@ -19,7 +19,11 @@
 
 namespace {
 
+// A final line end ends the last line; it starts no empty one after it.
 int LineCount(std::string_view text) {
+  if (text.ends_with('\n')) {
+    text.remove_suffix(1);
+  }
   return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
