@@ -156,6 +156,7 @@ KEYS = {
     "Tab": ("Tab", "Tab", 9),
     "Enter": ("Enter", "Enter", 13),
     "Escape": ("Escape", "Escape", 27),
+    "F6": ("F6", "F6", 117),
     "Space": (" ", "Space", 32),
     "Up": ("ArrowUp", "ArrowUp", 38),
     "Down": ("ArrowDown", "ArrowDown", 40),

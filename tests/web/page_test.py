@@ -193,6 +193,59 @@ class Calculator(OnPage):
                 self.page = outer
 
 
+class Keyboard(OnPage):
+    """No keyboard trap: F6 and Shift+F6 go from window to window and out to
+    the footer and back, Escape closes the formulae window, and wherever the
+    focus is, it shows."""
+
+    def focused_place(self):
+        return self.page.js("document.activeElement.closest('footer') ? 'footer' : null") \
+            or self.page.focused()
+
+    def test_f6_and_escape_reach_every_window_and_the_footer(self):
+        self.page.click_in(CALCULATOR.title, FORMULAE_BUTTON)
+        self.page.wait_for_visible(FORMULAE.title)
+        self.page.wait_for("document.activeElement.dataset.name === 'Memo1'", "the formulae's focus")
+        for key, modifiers, focused, shown in WINDOW_KEY_STEPS:
+            with self.subTest(f"{key} {modifiers} to {focused}"):
+                self.page.press(key, modifiers)
+                self.page.wait_for(f"({self.page.focused_expression()} ||"
+                                   " (document.activeElement.closest('footer') && 'footer'))"
+                                   f" === {focused!r}", f"the focus on {focused}")
+                self.assertEqual(self.page.visible_frames(), shown)
+        self.assertEqual(self.page.state(), "running")
+
+    def test_the_focus_shows_however_it_came(self):
+        for name, point in (("Edit1", (ENTRY.left + 4, ENTRY.top + 10)),
+                            ("Button1", CALCULATE_BUTTON), ("CheckBox1", STAY_ON_TOP_BOX),
+                            ("RadioGroup2.1", NANOMETRES_ITEM)):
+            with self.subTest(name):
+                self.page.click_in(CALCULATOR.title, point)
+                self.assertEqual(self.page.focused(), name)
+                outline = self.page.js("(s => [s.outlineStyle, parseFloat(s.outlineWidth)])"
+                                       "(getComputedStyle(document.activeElement))")
+                self.assertNotEqual(outline[0], "none")
+                self.assertGreaterEqual(outline[1], 2)
+
+
+BOTH = [CALCULATOR.title, FORMULAE.title]
+# From Memo1 of the formulae window, opened by a click on Formulae: key,
+# modifiers, then the control or place focused and the windows shown.
+WINDOW_KEY_STEPS = (
+    ("F6", SHIFT, "Button2", BOTH),
+    ("F6", 0, "Memo1", BOTH),
+    ("F6", 0, "footer", BOTH),
+    ("F6", 0, "Button2", BOTH),
+    ("F6", SHIFT, "footer", BOTH),
+    ("F6", SHIFT, "Memo1", BOTH),
+    ("Tab", 0, "Memo2", BOTH),
+    ("Escape", 0, "Button2", [CALCULATOR.title]),
+    ("Escape", 0, "Button2", [CALCULATOR.title]),
+    ("F6", 0, "footer", [CALCULATOR.title]),
+    ("F6", SHIFT, "Button2", [CALCULATOR.title]),
+)
+
+
 # Key, modifiers, then: the control focused (an item of a group by its
 # number), RadioGroup1's selected item, the result. 5000 is typed into the
 # entry, which has the focus.

@@ -68,6 +68,12 @@ EM_JS(void, InstallPageState, (), {
       if (raise) frame.pyroluneOrder = ++W.z;
       frame.style.zIndex = (frame.pyroluneTop ? 100000 : 0) + (frame.pyroluneOrder || 0);
     },
+    // Takes the focus out of the windows to the page's own content after
+    // them: the footer's link.
+    leaveWindows: function() {
+      var link = document.querySelector("footer a");
+      if (link) link.focus();
+    },
     // Pauses the program until `onWait` is given the means to wake it. The
     // first pause is the program going interactive; from then on the page
     // learns its exit code when main returns.
@@ -104,6 +110,20 @@ EM_JS(void, InstallPageState, (), {
       event.preventDefault();
     }
   }, true);
+  // F6 from the page's own content goes back into the windows, to the first
+  // shown one (Shift+F6: the last), as a window manager activates a window.
+  document.addEventListener("keydown", function(event) {
+    if (event.key !== "F6" || W.desktop.contains(event.target)) return;
+    event.preventDefault();
+    var frames = W.elements.filter(function(element) {
+      return element.classList.contains("form") && !element.hidden && !element.inert;
+    });
+    var frame = event.shiftKey ? frames[frames.length - 1] : frames[0];
+    if (!frame) return;
+    W.stack(frame, true);
+    W.active = W.elements.indexOf(frame);
+    W.deliver({kind: 6, element: W.active}, false);
+  });
   document.addEventListener("mouseup", function(event) {
     if (event.button === 0) W.buttonDown = false;
     var press = W.pressed;

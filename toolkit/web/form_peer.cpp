@@ -89,7 +89,12 @@ EM_JS(void, ShowFrame, (int id), {
 EM_JS(void, HideFrame, (int id), {
   var W = Module.pyrolune;
   W.elements[id].hidden = true;
-  if (W.active === id) W.active = -1;
+  if (W.active === id) {
+    // The active window went away: the program as a whole is handed the
+    // activation, as a desktop hands it on, and the core picks the window.
+    W.active = -1;
+    W.queue.push({kind: 9});
+  }
 });
 EM_JS(void, SetFrameTop, (int id, int top), {
   Module.pyrolune.elements[id].pyroluneTop = top !== 0;
@@ -97,8 +102,12 @@ EM_JS(void, SetFrameTop, (int id, int top), {
 EM_JS(void, SetFrameInert, (int id, int inert), {
   Module.pyrolune.elements[id].inert = inert !== 0;
 });
-EM_JS(void, NoteActiveFrame, (int id), {
-  Module.pyrolune.active = id;
+EM_JS(void, ActivateFrame, (int id), {
+  var W = Module.pyrolune;
+  if (W.active !== id) {
+    W.active = id;
+    W.queue.push({kind: 6, element: id});
+  }
 });
 // clang-format on
 
@@ -141,7 +150,7 @@ class WebFormPeer final : public FormPeer {
 
   void Activate() override {
     if (form_.Visible()) {
-      NoteActiveFrame(frame_);
+      ActivateFrame(frame_);
     }
   }
 

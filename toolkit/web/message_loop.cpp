@@ -26,6 +26,7 @@ enum class Report {
   FormActivated,
   CloseRequested,
   RegionalSettingsChanged,
+  ApplicationActivated,
 };
 
 // The fields of the pending report, numbered as ReportNumber reads them.
@@ -138,6 +139,10 @@ void HandleNextReport() {
   const auto kind = static_cast<Report>(Number(Field::Kind));
   if (kind == Report::RegionalSettingsChanged) {
     input::RegionalSettingsChanged();
+    return;
+  }
+  if (kind == Report::ApplicationActivated) {
+    input::ApplicationActivated();
     return;
   }
   const auto target = targets.find(Number(Field::Element));
