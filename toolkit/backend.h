@@ -54,6 +54,10 @@ class ControlPeer {
   virtual TSize MeasureText(const std::string& /*utf8*/, const TFont& /*font*/) { return {}; }
   // Labels only: the box and font the core chose for the current text.
   virtual void PlaceText(const TRect& /*box*/, const TFont& /*font*/) {}
+  // Live labels only (the result): the caption changed to `utf8`, which
+  // assistive technology is to tell once, wherever the focus is. Called on a
+  // real change only, never for the same text again.
+  virtual void Announce(const std::string& /*utf8*/) {}
 };
 
 // One per form: its native top-level window.

@@ -111,6 +111,9 @@ class TLabel : public TControl {
     std::optional<std::string> value;
   };
   Reading AccessibleReading() const;
+  // Whether a change of its caption is told to assistive technology as it
+  // happens (the labelled result, whose value it is).
+  bool IsLive() const;
 
   void AttachPeer(std::unique_ptr<ControlPeer> peer) override;
   void ApplyProperty(const LayoutProperty& property) override;

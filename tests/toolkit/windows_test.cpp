@@ -302,6 +302,47 @@ TEST_F(WindowsTest, KeysMoveBetweenTheWindowsAndEscapeClosesTheFormulae) {
   EXPECT_EQ(Form2->Memo4->Text(), "noted");
 }
 
+// What a screen reader is told of the result: each new result once, as it
+// changes, and nothing for the same result again, a refused entry or a box.
+TEST_F(WindowsTest, TheResultIsAnnouncedWhenItChangesAndOnlyThen) {
+  struct Row {
+    const char* step;
+    std::function<void(SimulatedUser&)> act;
+    std::vector<std::string> announced;
+  };
+  const auto enter = [](const char* text) {
+    return [text](SimulatedUser& user) {
+      user.Type(*Form1->Edit1, text);
+      user.Tab();
+    };
+  };
+  const Row rows[] = {
+      {"5000 and Tab", enter("5000"), {"5,796"}},
+      {"Celsius",
+       [](SimulatedUser& user) { user.Click(*Form1->RadioGroup1, kCelsius); },
+       {"5,522"}},
+      {"Calculate again", [](SimulatedUser& user) { user.Click(*Form1->Button1); }, {}},
+      {"-5 and its box", enter("-5"), {}},
+      {"abc and its box", enter("abc"), {}},
+      {"0 and Tab", enter("0"), {"0"}},
+      {"0 again", enter("0"), {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.step);
+    std::vector<std::string>& announced = backend_.Control(*Form1->lblTemperature).announced;
+    announced.clear();
+    row.act(user_);
+    EXPECT_EQ(announced, row.announced);
+  }
+  // No other label is live.
+  for (const auto& control : Form1->Controls()) {
+    if (control.get() != Form1->lblTemperature) {
+      EXPECT_EQ(backend_.Control(*control).announced, std::vector<std::string>{})
+          << control->Name();
+    }
+  }
+}
+
 TEST_F(WindowsTest, CloseOnTheTaskbarButtonEndsTheProgramAsTheCalculatorsCloseBox) {
   user_.Click(*Form1->Button2);
   tk::input::ApplicationCloseRequested();

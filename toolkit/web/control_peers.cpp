@@ -222,6 +222,8 @@ class LabelPeer final : public ElementPeer {
     PlaceElement(element_, box.Left, box.Top, box.Width, box.Height, PixelsOf(font),
                  font.Bold ? 1 : 0);
   }
+
+  void Announce(const std::string& utf8) override { web::Announce(utf8); }
 };
 
 // A control that can hold the focus, watched through control_window.cpp.
