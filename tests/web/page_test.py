@@ -157,6 +157,18 @@ class Calculator(OnPage):
         self.assertEqual(self.page.front_at_overlap(), FORMULAE.title)
         self.assertEqual(self.page.frames(FORMULAE.title), 1)
 
+    def test_a_window_moves_by_its_caption(self):
+        left, top = self.page.frame_origin(CALCULATOR.title)
+        x, y = left + 60, top + 10
+        self.page.mouse("mouseMoved", x, y)
+        self.page.mouse("mousePressed", x, y)
+        self.page.mouse("mouseMoved", x + 40, y + 30, held=True)
+        self.page.mouse("mouseReleased", x + 40, y + 30)
+        self.assertEqual(self.page.frame_origin(CALCULATOR.title), (left + 40, top + 30))
+        # A click on the moved window still lands on its controls.
+        self.enter("5000")
+        self.assertEqual(self.page.result(), "5,796")
+
     def test_closed_formulae_window_comes_back(self):
         self.show_formulae()
         self.page.click_close_box(FORMULAE.title)
@@ -191,6 +203,59 @@ class Calculator(OnPage):
                 self.assertEqual(page.visible_frames(), [])
                 self.assertIn("Reload the page to start it again", page.ended_line())
                 self.page = outer
+
+
+class EveryScreen(unittest.TestCase):
+    """The page on each screen, by emulation: laid out at the screen's own
+    width, never wider, the windows side by side where they fit and stacked
+    and scaled where they do not, and the calculator working at that scale."""
+
+    def open_on(self, width, height, scale, mobile):
+        page = RunningPage(browser, site.url, "en-US", screen=dict(
+            width=width, height=height, deviceScaleFactor=scale, mobile=mobile))
+        self.addCleanup(page.close)
+        return page
+
+    def test_the_windows_fit_every_screen(self):
+        for name, width, height, scale, mobile, stacked in SCREENS:
+            with self.subTest(name):
+                page = self.open_on(width, height, scale, mobile)
+                page.click_element("[data-name=Button2]")
+                page.wait_for_visible(FORMULAE.title)
+                self.assertEqual(page.js("window.innerWidth"), width, "not laid out at its width")
+                self.assertLessEqual(page.js("document.documentElement.scrollWidth"), width,
+                                     "the page scrolls sideways")
+                calculator, formulae = (page.rect(f".form[aria-label='{title}']")
+                                        for title in (CALCULATOR.title, FORMULAE.title))
+                for frame in (calculator, formulae):
+                    self.assertGreaterEqual(frame["left"], 0)
+                    self.assertLessEqual(frame["right"], width)
+                self.assertEqual(formulae["top"] >= calculator["bottom"], stacked)
+                page.click_element("[data-name=Edit1]")
+                page.select_all()
+                page.type("5000")
+                page.press("Tab")
+                self.assertEqual(page.result(), "5,796")
+
+    def test_a_phone_gets_the_digit_keyboard_for_the_entry(self):
+        page = self.open_on(390, 844, 3, True)
+        self.assertEqual(page.js("(e => [e.type, e.inputMode])"
+                                 "(document.querySelector('[data-name=Edit1]'))"),
+                         ["text", "numeric"])
+
+
+# Name, the viewport's width and height in CSS pixels, its device pixels per
+# CSS pixel, whether it is a phone; whether the windows stack with Formulae
+# open. 200 % and 400 % zoom on a 1280 x 800 screen leave 640 and 320 CSS
+# pixels.
+SCREENS = (
+    ("desktop 1280 x 800", 1280, 800, 1, False, False),
+    ("1024 x 768", 1024, 768, 1, False, True),
+    ("200 % on 1280 x 800", 640, 400, 2, False, True),
+    ("400 % on 1280 x 800", 320, 200, 4, False, True),
+    ("phone 390 x 844", 390, 844, 3, True, True),
+    ("phone 360 x 640", 360, 640, 3, True, True),
+)
 
 
 class Keyboard(OnPage):

@@ -137,6 +137,8 @@ EM_JS(void, SetMemo, (int id, int readOnly, int wordWrap), {
 EM_JS(void, SetEntry, (int id, int maxLength), {
   var entry = Module.pyrolune.elements[id];
   entry.type = "text";
+  // The digit keyboard, without refusing a sign, blanks or a prefix.
+  entry.inputMode = "numeric";
   if (maxLength > 0) entry.maxLength = maxLength;
 });
 EM_JS(void, MeasureLine, (const char* text, int pixels, int bold, int* size), {

@@ -1,6 +1,7 @@
 // Implements FormPeer for the page: the form's frame at its designed place in
 // the page (a title bar with its caption and a close box, then a client area
-// of its fixed size), a region named by its caption; reports activation (a
+// of its fixed size), fitted to the page's width and moved by its caption
+// (backend.cpp), a region named by its caption; reports activation (a
 // press or the focus arriving in another frame than the active one) and the
 // close box; shows, hides and raises the frame; keeps a frame that stays on
 // top above the others of the page.
@@ -24,8 +25,8 @@ EM_JS(int, CreateFrame, (const char* caption, int left, int top, int width, int 
   frame.hidden = true;
   frame.setAttribute("role", "region");
   frame.setAttribute("aria-label", UTF8ToString(caption));
-  frame.style.left = left + "px";
-  frame.style.top = top + "px";
+  // The outer size: a border of 1 around the title bar and client area.
+  frame.pyroluneDesigned = {left: left, top: top, width: width + 2, height: height + 24};
   var bar = document.createElement("div");
   bar.className = "titlebar";
   var title = document.createElement("span");
@@ -45,6 +46,7 @@ EM_JS(int, CreateFrame, (const char* caption, int left, int top, int width, int 
   var id = W.add(frame);
   frame.pyroluneClient = client;
   frame.pyroluneTop = false;
+  W.moveByCaption(frame, bar);
   // A press brings the frame forward, as a window manager raises a window
   // that is clicked; activation is the core's to hear.
   frame.addEventListener("mousedown", function() { W.stack(frame, true); }, true);
@@ -80,6 +82,7 @@ EM_JS(void, StackFrame, (int id, int raise), {
 EM_JS(void, ShowFrame, (int id), {
   var W = Module.pyrolune;
   W.elements[id].hidden = false;
+  W.fit();
   if (W.active !== id) {
     // Activation reaches the core after the show, as a desktop announces it.
     W.active = id;
@@ -89,6 +92,7 @@ EM_JS(void, ShowFrame, (int id), {
 EM_JS(void, HideFrame, (int id), {
   var W = Module.pyrolune;
   W.elements[id].hidden = true;
+  W.fit();
   if (W.active === id) {
     // The active window went away: the program as a whole is handed the
     // activation, as a desktop hands it on, and the core picks the window.
