@@ -34,9 +34,10 @@ fuzz="clang libclang-rt-dev"
 fuzz_debian12=""
 fuzz_debian13=""
 
-# The web page: Emscripten to build it, Chromium to test it headless; the
-# font it ships is fonts-liberation, above.
-web="emscripten chromium"
+# The web page: Emscripten to build it, Chromium to test it headless, npm to
+# fetch the pinned axe-core that checks it; the font it ships is
+# fonts-liberation, above.
+web="emscripten chromium npm"
 web_debian12=""
 web_debian13=""
 
