@@ -110,6 +110,15 @@ class Calculator(OnPage):
                 self.page.press("Tab")
                 self.assertEqual(self.page.focused(), "Button1")
 
+    def test_the_check_box_caption_starts_inside_its_box(self):
+        # A reversed row that overflows pushes the caption's first letter out
+        # at the left, where the box clips it ("S" of "Stay on top").
+        text_left, box_left = self.page.js(
+            "(c => { const r = document.createRange(); r.selectNodeContents("
+            "c.querySelector('.caption')); return [r.getBoundingClientRect().left,"
+            " c.getBoundingClientRect().left]; })(document.querySelector('[data-name=CheckBox1]'))")
+        self.assertGreaterEqual(text_left, box_left)
+
     def test_a_click_on_an_item_selects_it_and_recalculates(self):
         self.enter("5000")
         self.page.click_in(CALCULATOR.title, NANOMETRES_ITEM)
