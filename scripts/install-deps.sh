@@ -34,10 +34,11 @@ fuzz="clang libclang-rt-dev"
 fuzz_debian12=""
 fuzz_debian13=""
 
-# The web page: Emscripten to build it, Chromium to test it headless, npm to
+# The web page: Emscripten to build it, Chromium and Firefox ESR (driven over
+# WebDriver BiDi with Debian's websocket client) to test it headless, npm to
 # fetch the pinned axe-core that checks it; the font it ships is
 # fonts-liberation, above.
-web="emscripten chromium npm"
+web="emscripten chromium firefox-esr python3-websocket npm"
 web_debian12=""
 web_debian13=""
 

@@ -185,6 +185,13 @@ class Page:
     def close(self):
         self.browser.send("Target.closeTarget", targetId=self.target)
 
+    def set_locale(self, locale):
+        self.send("Emulation.setLocaleOverride", locale=locale)
+
+    def set_screen(self, screen):
+        self.send("Emulation.setDeviceMetricsOverride", **screen)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=screen["mobile"])
+
     def navigate(self, url):
         self.send("Page.navigate", url=url)
 

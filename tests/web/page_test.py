@@ -4,7 +4,8 @@ mouse events, and judged by the page's elements and what assistive
 technology is given. The calculation tables are the Linux tests' own.
 
 PYROLUNE_SITE is the folder (index.html, pyrolune.js, pyrolune.wasm, the
-font)."""
+font); PYROLUNE_BROWSER=firefox runs them in Firefox ESR (firefox.py), where
+the classes that need Chromium's emulation are left out (CMakeLists.txt)."""
 
 import os
 import sys
@@ -15,8 +16,8 @@ from program_test import (CALCULATION_STEPS, CALCULATOR, ENTRY,  # noqa: E402
                           FORMULAE, FORMULAE_BUTTON, NANOMETRES_ITEM, RESULT_WIDTHS,
                           STAY_ON_TOP_BOX)
 
-from chromium import SHIFT, Browser, Site  # noqa: E402
-from web_page import RunningPage  # noqa: E402
+from chromium import SHIFT, Site  # noqa: E402
+from web_page import RunningPage, open_browser  # noqa: E402
 
 SITE = os.environ.get("PYROLUNE_SITE", "")
 # The message boxes' caption: the program's name.
@@ -29,7 +30,7 @@ def setUpModule():
         raise RuntimeError(f"no web page at '{SITE}'")
     global site, browser
     site = Site(SITE).__enter__()
-    browser = Browser()
+    browser = open_browser()
 
 
 def tearDownModule():

@@ -3,8 +3,17 @@ its frames lie, what its controls show, where the focus is. Places are given
 in a frame's client area, as the layouts give them."""
 
 import json
+import os
 
-from chromium import Page
+from chromium import Browser, Page
+
+
+def open_browser():
+    """Chromium, or Firefox ESR where PYROLUNE_BROWSER=firefox says so."""
+    if os.environ.get("PYROLUNE_BROWSER") == "firefox":
+        from firefox import Firefox
+        return Firefox()
+    return Browser()
 
 # The page reports its state on <html data-pyrolune>: "running" once the
 # program waits for its first input, "ended" after main has returned.
@@ -18,10 +27,9 @@ class RunningPage:
         height, deviceScaleFactor, mobile (a phone's touch screen too)."""
         self._page = browser.new_page()
         if locale:
-            self._page.send("Emulation.setLocaleOverride", locale=locale)
+            self._page.set_locale(locale)
         if screen:
-            self._page.send("Emulation.setDeviceMetricsOverride", **screen)
-            self._page.send("Emulation.setTouchEmulationEnabled", enabled=screen["mobile"])
+            self._page.set_screen(screen)
         self._page.navigate(url)
         self._page.wait_for(STARTED, "the program to start")
 
