@@ -15,7 +15,7 @@ import time
 
 import websocket
 
-from chromium import SECONDS
+from chromium import SECONDS, PageBase
 
 FIREFOX = os.environ.get("PYROLUNE_FIREFOX") or shutil.which("firefox-esr") or "firefox-esr"
 # The user's languages, so that numbers group as en-US does; nothing of
@@ -124,7 +124,7 @@ def plain(value):
     return value.get("value")
 
 
-class Page:
+class Page(PageBase):
     """One tab, with the user's input and the page's answers, as
     chromium.Page."""
 
@@ -152,16 +152,6 @@ class Page:
         if result.get("type") == "exception":
             raise RuntimeError(f"{expression}: {result['exceptionDetails'].get('text')}")
         return plain(result["result"])
-
-    def wait_for(self, expression, what, seconds=SECONDS):
-        deadline = time.monotonic() + seconds
-        while True:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting for {what}")
-            time.sleep(0.02)
 
     def console_errors(self):
         return self.browser.take_errors(self.context)
@@ -195,8 +185,3 @@ class Page:
         self.browser.send("input.performActions", context=self.context, actions=[
             {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
              "actions": actions}])
-
-    def click(self, x, y):
-        self.mouse("mouseMoved", x, y)
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseReleased", x, y)
