@@ -5,7 +5,7 @@ in a frame's client area, as the layouts give them."""
 import json
 import os
 
-from chromium import Browser, Page
+from chromium import Browser
 
 
 def open_browser():
