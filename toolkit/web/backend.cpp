@@ -94,7 +94,6 @@ EM_JS(void, InstallPageState, (), {
         frame.style.top = (fits ? place.top : top) / scale + "px";
         if (!fits && !frame.hidden) top += place.height * scale + 8;
       });
-      W.stacked = !fits;
       W.desktop.style.minHeight = fits ? "" : top + "px";
     },
     // A press on the caption (not its close box) moves the frame with the
