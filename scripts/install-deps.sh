@@ -37,9 +37,11 @@ fuzz_debian13=""
 
 # The web page, on its own (scripts/run-web.sh): CMake and Ninja, Emscripten
 # to build it, the font it ships with fontTools and Brotli to cut it down to
-# what the windows draw (WOFF2), Chromium to test it headless.
+# what the windows draw (WOFF2); Chromium and Firefox ESR (driven over
+# WebDriver BiDi with Debian's websocket client) to test it headless, npm to
+# fetch the pinned axe-core that checks it.
 web="cmake ninja-build python3 emscripten fonts-liberation python3-fonttools python3-brotli
-chromium"
+chromium firefox-esr python3-websocket npm"
 web_debian12=""
 web_debian13=""
 

@@ -58,6 +58,10 @@ class ControlPeer {
   virtual void PlaceText(const TRect& /*box*/, const TFont& /*font*/) {}
   // Labels only: the colour the core chose for the text (text_color.h).
   virtual void SetTextColor(TColor /*color*/) {}
+  // Live labels only (the result): the caption changed to `utf8`, which
+  // assistive technology is to tell once, wherever the focus is. Called on a
+  // real change only, never for the same text again.
+  virtual void Announce(const std::string& /*utf8*/) {}
 };
 
 // One per form: its native top-level window.

@@ -154,8 +154,16 @@ void TWinControl::BindEvent(const LayoutProperty& property, TNotifyEvent handler
 }
 
 void TLabel::SetCaption(std::string caption) {
+  const bool changed = caption != Caption();
   SetTextValue(std::move(caption));
   PlaceText();
+  if (changed && IsLive() && Peer()) {
+    Peer()->Announce(Caption());
+  }
+}
+
+bool TLabel::IsLive() const {
+  return AccessibleReading().value.has_value();
 }
 
 TLabel::Reading TLabel::AccessibleReading() const {

@@ -113,6 +113,9 @@ class TLabel : public TControl {
   Reading AccessibleReading() const;
   // Tells the peer the colour of the text on the system's face now.
   void ShowTextColor();
+  // Whether a change of its caption is told to assistive technology as it
+  // happens (the labelled result, whose value it is).
+  bool IsLive() const;
 
   void AttachPeer(std::unique_ptr<ControlPeer> peer) override;
   void ApplyProperty(const LayoutProperty& property) override;

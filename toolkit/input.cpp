@@ -1,5 +1,9 @@
 #include "toolkit/input.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "toolkit/application.h"
 
 namespace tk::input {
@@ -32,6 +36,52 @@ bool MoveFocusByTab(TWinControl& control, KeyModifiers modifiers) {
   return true;
 }
 
+bool ShownAndTakesInput(const TForm* form) {
+  return form && form->Visible() && TakesInput(*form);
+}
+
+// F6 goes to the next shown window, Shift+F6 to the previous one, in the order
+// the program made them. Past the last or the first the key is not the
+// program's: the platform takes it on to what lies beyond its windows.
+bool MoveToNextWindow(TWinControl& control, KeyModifiers modifiers) {
+  if (modifiers.control || modifiers.alt) {
+    return false;
+  }
+  const std::vector<TForm*>& forms = Application.Forms();
+  std::vector<TForm*> shown;
+  std::copy_if(forms.begin(), forms.end(), std::back_inserter(shown), ShownAndTakesInput);
+  const auto at = std::find(shown.begin(), shown.end(), control.Form());
+  if (at == shown.end()) {
+    return false;
+  }
+  if (modifiers.shift ? at == shown.begin() : at + 1 == shown.end()) {
+    return false;
+  }
+  (*(modifiers.shift ? at - 1 : at + 1))->Show();
+  return true;
+}
+
+// The user asked to close the window: the main window ends the program, any
+// other only hides.
+void Close(TForm& form) {
+  if (&form == Application.MainForm()) {
+    Application.Terminate();
+  } else {
+    form.Hide();
+  }
+}
+
+// Escape closes a secondary window, as its close box does; the main window
+// keeps it, since closing that ends the program.
+bool CloseByEscape(TWinControl& control) {
+  TForm& form = *control.Form();
+  if (&form == Application.MainForm()) {
+    return false;
+  }
+  Close(form);
+  return true;
+}
+
 bool MoveSelection(TWinControl& control, Key key) {
   auto* group = dynamic_cast<TRadioGroup*>(&control);
   if (!group) {
@@ -53,10 +103,6 @@ bool ClickByKey(TWinControl& control, Key key) {
   }
   control.Click(control.Form()->FocusedItem());
   return true;
-}
-
-bool ShownAndTakesInput(const TForm* form) {
-  return form && form->Visible() && TakesInput(*form);
 }
 
 // The form that was active last, else the first shown one (the main form
@@ -94,11 +140,17 @@ bool UseKey(TWinControl& control, Key key, KeyModifiers modifiers) {
   if (key == Key::Tab) {
     return MoveFocusByTab(control, modifiers);
   }
+  if (key == Key::F6) {
+    return MoveToNextWindow(control, modifiers);
+  }
   if (!NoModifiers(modifiers)) {
     return false;
   }
   if (IsArrow(key)) {
     return MoveSelection(control, key);
+  }
+  if (key == Key::Escape) {
+    return CloseByEscape(control);
   }
   return ClickByKey(control, key);
 }
@@ -175,13 +227,8 @@ void FormActivated(TForm& form) {
 
 void CloseRequested(TForm& form) {
   Application.Guarded([&] {
-    if (!TakesInput(form)) {
-      return;
-    }
-    if (&form == Application.MainForm()) {
-      Application.Terminate();
-    } else {
-      form.Hide();
+    if (TakesInput(form)) {
+      Close(form);
     }
   });
 }

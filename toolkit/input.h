@@ -15,7 +15,9 @@ namespace tk {
 class TForm;
 class TWinControl;
 
-enum class Key { Tab, Up, Down, Left, Right, Space, Enter };
+// F6 and Escape are reported only where the platform leaves moving between
+// a program's windows and closing a secondary one to the program (the page).
+enum class Key { Tab, Up, Down, Left, Right, Space, Enter, F6, Escape };
 
 struct KeyModifiers {
   bool shift = false;

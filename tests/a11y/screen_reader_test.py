@@ -110,7 +110,7 @@ FORMULAE_MEMOS = (
          "Temperature (in Celsius) = Temperature (in Kelvin)  - 273.15", False),
     Memo("Conversion from Kelvin to Farenheight",
          "Temperature (in Farenheight) = Temperature (in Kelvin)  x  9/5 - 459.67", False),
-    Memo("Calculation of temperature (in Kelvin)", "1 Nanometer = 10 Angstroms", True),
+    Memo("Conversion from Nanometers to Angstroms", "1 Nanometer = 10 Angstroms", True),
 )
 
 

@@ -58,6 +58,7 @@ class FakeControlPeer : public tk::headless::ControlPeer {
   void SetChecked(bool checked) override { Native().checked = checked; }
   void SetItemIndex(int index) override { Native().itemIndex = index; }
   void SelectAllText() override { ++Native().timesTextSelected; }
+  void Announce(const std::string& utf8) override { Native().announced.push_back(utf8); }
   tk::TSize MeasureText(const std::string& utf8, const tk::TFont& font) override {
     return backend_.measureText(utf8, font);
   }

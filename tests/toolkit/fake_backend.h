@@ -34,6 +34,8 @@ struct NativeControl {
   // Why the core last gave it the focus, and how often it selected the text.
   std::optional<tk::FocusCause> focusCause;
   int timesTextSelected = 0;
+  // Live labels: each text told to assistive technology, in order.
+  std::vector<std::string> announced;
 };
 
 // What a native top-level window is.

@@ -260,6 +260,89 @@ TEST_F(WindowsTest, ActivatingTheProgramActivatesTheWindowTheUserLeft) {
   }
 }
 
+// Keys that move between the windows and close the formulae window, from
+// the formulae window shown over the calculator with the focus in Memo4: F6
+// goes on to the next shown window and Shift+F6 back, each to the control it
+// left; past the last or the first window the key is left to the platform.
+TEST_F(WindowsTest, KeysMoveBetweenTheWindowsAndEscapeClosesTheFormulae) {
+  using tk::Key;
+  struct Row {
+    const char* step;
+    Key key;
+    tk::KeyModifiers modifiers;
+    bool used;
+    const tk::TWinControl* focused;
+    bool formulaeShown;
+  };
+  const Row rows[] = {
+      {"Shift+F6 back to the calculator", Key::F6, {.shift = true}, true, Form1->Button2, true},
+      {"Shift+F6 past the first window", Key::F6, {.shift = true}, false, Form1->Button2, true},
+      {"Ctrl+F6", Key::F6, {.control = true}, false, Form1->Button2, true},
+      {"F6 on to the formulae", Key::F6, {}, true, Form2->Memo4, true},
+      {"F6 past the last window", Key::F6, {}, false, Form2->Memo4, true},
+      {"Shift+Escape", Key::Escape, {.shift = true}, false, Form2->Memo4, true},
+      {"Escape closes the formulae", Key::Escape, {}, true, Form2->Memo4, false},
+      {"Escape on the calculator", Key::Escape, {}, false, Form1->Button2, false},
+      {"F6 with the calculator alone", Key::F6, {}, false, Form1->Button2, false},
+  };
+  user_.Click(*Form1->Button2);
+  user_.Type(*Form2->Memo4, "noted");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.step);
+    if (!backend_.Window(*Form2).visible) {
+      // The window manager gives the calculator the activation it left.
+      user_.Activate(*Form1);
+    }
+    EXPECT_EQ(user_.Press(row.key, row.modifiers), row.used);
+    EXPECT_EQ(backend_.focusedControl, row.focused);
+    EXPECT_EQ(backend_.Window(*Form2).visible, row.formulaeShown);
+    EXPECT_TRUE(backend_.Window(*Form1).visible);
+    EXPECT_FALSE(backend_.quitRequested);
+  }
+  EXPECT_EQ(Form2->Memo4->Text(), "noted");
+}
+
+// What a screen reader is told of the result: each new result once, as it
+// changes, and nothing for the same result again, a refused entry or a box.
+TEST_F(WindowsTest, TheResultIsAnnouncedWhenItChangesAndOnlyThen) {
+  struct Row {
+    const char* step;
+    std::function<void(SimulatedUser&)> act;
+    std::vector<std::string> announced;
+  };
+  const auto enter = [](const char* text) {
+    return [text](SimulatedUser& user) {
+      user.Type(*Form1->Edit1, text);
+      user.Tab();
+    };
+  };
+  const Row rows[] = {
+      {"5000 and Tab", enter("5000"), {"5,796"}},
+      {"Celsius",
+       [](SimulatedUser& user) { user.Click(*Form1->RadioGroup1, kCelsius); },
+       {"5,522"}},
+      {"Calculate again", [](SimulatedUser& user) { user.Click(*Form1->Button1); }, {}},
+      {"-5 and its box", enter("-5"), {}},
+      {"abc and its box", enter("abc"), {}},
+      {"0 and Tab", enter("0"), {"0"}},
+      {"0 again", enter("0"), {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.step);
+    std::vector<std::string>& announced = backend_.Control(*Form1->lblTemperature).announced;
+    announced.clear();
+    row.act(user_);
+    EXPECT_EQ(announced, row.announced);
+  }
+  // No other label is live.
+  for (const auto& control : Form1->Controls()) {
+    if (control.get() != Form1->lblTemperature) {
+      EXPECT_EQ(backend_.Control(*control).announced, std::vector<std::string>{})
+          << control->Name();
+    }
+  }
+}
+
 TEST_F(WindowsTest, CloseOnTheTaskbarButtonEndsTheProgramAsTheCalculatorsCloseBox) {
   user_.Click(*Form1->Button2);
   tk::input::ApplicationCloseRequested();

@@ -1,11 +1,12 @@
 """What assistive technology is given by the page in headless Chromium
 (Accessibility.getFullAXTree): the controls' roles, the layouts' names and
-state, the result as a polite live region, and only the box while a box is
-up."""
+state, a new result told through the page's one polite live region, and only
+the box while a box is up."""
 
 import unittest
 
 import page_test
+from page_test import CALCULATOR, FORMULAE_BUTTON
 from page_test import APPLICATION_TITLE, OnPage
 
 setUpModule = page_test.setUpModule
@@ -15,7 +16,9 @@ tearDownModule = page_test.tearDownModule
 CALCULATOR_NODES = (
     ("region", "Pyrolune", {}),
     ("textbox", "Peak wavelength", {"focused": True}),
-    ("status", "Temperature", {"live": "polite"}),
+    # Not live itself: it leaves the tree while a box is up, and its coming
+    # back would be told as new.
+    ("status", "Temperature", {"live": None}),
     ("button", "Calculate", {}),
     ("button", "Formulae", {}),
     ("checkbox", "Stay on top", {"checked": "false"}),
@@ -27,8 +30,14 @@ CALCULATOR_NODES = (
     ("radio", "Angstroms", {"checked": "true"}),
     ("radio", "Nanometers", {"checked": "false"}),
 )
-# The roles of the windows' own parts, none of which may show behind a box.
-WINDOW_ROLES = {"region", "textbox", "status", "button", "checkbox", "radiogroup", "radio"}
+# The roles of the windows' own parts and the page's link, none of which may
+# show behind a box.
+WINDOW_ROLES = {"region", "textbox", "status", "button", "checkbox", "radiogroup", "radio",
+                "link"}
+# The formulae window's fields, each named for what it holds.
+FORMULA_FIELDS = ("Calculation of temperature (in Kelvin)", "Conversion from Kelvin to Celsius",
+                  "Conversion from Kelvin to Farenheight",
+                  "Conversion from Nanometers to Angstroms")
 
 
 class AccessibilityTree(OnPage):
@@ -57,21 +66,32 @@ class AccessibilityTree(OnPage):
                 for key, value in wanted.items():
                     self.assertEqual(properties.get(key), value, key)
 
+    def live_texts(self):
+        """The text of each live region of the page, in the tree's order."""
+        nodes = self.nodes()
+        return [[text for role, text, _, child in nodes if role == "StaticText"
+                 and child.get("parentId") == node["nodeId"]]
+                for _, _, properties, node in nodes if properties.get("live") == "polite"]
+
     def test_the_result_is_told_as_it_changes(self):
         self.enter("5000")
-        _, _, properties, node = self.find("status", "Temperature")
-        self.assertEqual(properties.get("live"), "polite")
-        texts = [text for role, text, _, other in self.nodes()
-                 if role == "StaticText" and other.get("parentId") == node["nodeId"]]
-        self.assertEqual(texts, ["5,796"])
+        self.assertEqual(self.live_texts(), [["5,796"]])
         # The focus stays where the user moved it.
         self.assertEqual(self.page.focused(), "Button1")
+
+    def test_the_formula_fields_have_distinct_names(self):
+        self.page.click_in(CALCULATOR.title, FORMULAE_BUTTON)
+        self.page.wait_for_visible("Formulae")
+        # Each name once: the tree's order, the layouts' creation order.
+        names = [name for role, name, _, _ in self.nodes() if role == "textbox"]
+        self.assertEqual(names, ["Peak wavelength", *FORMULA_FIELDS])
 
     def test_only_the_box_while_a_box_is_up(self):
         self.enter("abc")
         self.page.wait_for_box()
         windows = [(role, name) for role, name, _, _ in self.nodes() if role in WINDOW_ROLES]
-        self.assertEqual(windows, [("button", "Close"), ("button", "OK")])
+        self.assertEqual(windows, [("button", "OK")])
+        self.assertEqual(self.live_texts(), [[]], "a result told while the box is up")
         _, _, properties, node = self.find("alertdialog", APPLICATION_TITLE)
         self.assertEqual(node.get("description", {}).get("value"), "abc is not a valid whole number")
         self.assertTrue(properties.get("modal"))

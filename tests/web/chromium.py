@@ -156,6 +156,7 @@ KEYS = {
     "Tab": ("Tab", "Tab", 9),
     "Enter": ("Enter", "Enter", 13),
     "Escape": ("Escape", "Escape", 27),
+    "F6": ("F6", "F6", 117),
     "Space": (" ", "Space", 32),
     "Up": ("ArrowUp", "ArrowUp", 38),
     "Down": ("ArrowDown", "ArrowDown", 40),
@@ -168,7 +169,27 @@ KEYS = {
 SHIFT, CONTROL = 8, 2
 
 
-class Page:
+class PageBase:
+    """What either browser's page builds on its evaluate and mouse."""
+
+    def wait_for(self, expression, what, seconds=SECONDS):
+        """The first truthy value of a JavaScript expression."""
+        deadline = time.monotonic() + seconds
+        while True:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out waiting for {what}")
+            time.sleep(0.02)
+
+    def click(self, x, y):
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y)
+
+
+class Page(PageBase):
     """One tab, with the user's input and the page's answers."""
 
     def __init__(self, browser, target, session):
@@ -184,6 +205,13 @@ class Page:
     def close(self):
         self.browser.send("Target.closeTarget", targetId=self.target)
 
+    def set_locale(self, locale):
+        self.send("Emulation.setLocaleOverride", locale=locale)
+
+    def set_screen(self, screen):
+        self.send("Emulation.setDeviceMetricsOverride", **screen)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=screen["mobile"])
+
     def navigate(self, url):
         self.send("Page.navigate", url=url)
 
@@ -193,17 +221,6 @@ class Page:
         if "exceptionDetails" in result:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
-
-    def wait_for(self, expression, what, seconds=SECONDS):
-        """The first truthy value of a JavaScript expression."""
-        deadline = time.monotonic() + seconds
-        while True:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting for {what}")
-            time.sleep(0.02)
 
     def console_errors(self):
         exceptions = self.browser.events("Runtime.exceptionThrown", self.session)
@@ -237,8 +254,3 @@ class Page:
         held = kind == "mousePressed" if held is None else held
         self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                   buttons=1 if held else 0, clickCount=1)
-
-    def click(self, x, y):
-        self.mouse("mouseMoved", x, y)
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseReleased", x, y)

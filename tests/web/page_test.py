@@ -4,7 +4,8 @@ mouse events, and judged by the page's elements and what assistive
 technology is given. The calculation tables are the Linux tests' own.
 
 PYROLUNE_SITE is the folder (index.html, pyrolune.js, pyrolune.wasm, the
-font)."""
+font); PYROLUNE_BROWSER=firefox runs them in Firefox ESR (firefox.py), where
+the classes that need Chromium's emulation are left out (CMakeLists.txt)."""
 
 import os
 import sys
@@ -15,8 +16,8 @@ from program_test import (CALCULATION_STEPS, CALCULATOR, ENTRY,  # noqa: E402
                           FORMULAE, FORMULAE_BUTTON, NANOMETRES_ITEM, RESULT_WIDTHS,
                           STAY_ON_TOP_BOX)
 
-from chromium import SHIFT, Browser, Site  # noqa: E402
-from web_page import RunningPage  # noqa: E402
+from chromium import SHIFT, Site  # noqa: E402
+from web_page import RunningPage, open_browser  # noqa: E402
 
 SITE = os.environ.get("PYROLUNE_SITE", "")
 # The message boxes' caption: the program's name.
@@ -29,7 +30,7 @@ def setUpModule():
         raise RuntimeError(f"no web page at '{SITE}'")
     global site, browser
     site = Site(SITE).__enter__()
-    browser = Browser()
+    browser = open_browser()
 
 
 def tearDownModule():
@@ -131,6 +132,15 @@ class Calculator(OnPage):
                 self.page.press("Tab")
                 self.assertEqual(self.page.focused(), "Button1")
 
+    def test_the_check_box_caption_starts_inside_its_box(self):
+        # A reversed row that overflows pushes the caption's first letter out
+        # at the left, where the box clips it ("S" of "Stay on top").
+        text_left, box_left = self.page.js(
+            "(c => { const r = document.createRange(); r.selectNodeContents("
+            "c.querySelector('.caption')); return [r.getBoundingClientRect().left,"
+            " c.getBoundingClientRect().left]; })(document.querySelector('[data-name=CheckBox1]'))")
+        self.assertGreaterEqual(text_left, box_left)
+
     def test_a_click_on_an_item_selects_it_and_recalculates(self):
         self.enter("5000")
         self.page.click_in(CALCULATOR.title, NANOMETRES_ITEM)
@@ -178,6 +188,18 @@ class Calculator(OnPage):
         self.assertEqual(self.page.front_at_overlap(), FORMULAE.title)
         self.assertEqual(self.page.frames(FORMULAE.title), 1)
 
+    def test_a_window_moves_by_its_caption(self):
+        left, top = self.page.frame_origin(CALCULATOR.title)
+        x, y = left + 60, top + 10
+        self.page.mouse("mouseMoved", x, y)
+        self.page.mouse("mousePressed", x, y)
+        self.page.mouse("mouseMoved", x + 40, y + 30, held=True)
+        self.page.mouse("mouseReleased", x + 40, y + 30)
+        self.assertEqual(self.page.frame_origin(CALCULATOR.title), (left + 40, top + 30))
+        # A click on the moved window still lands on its controls.
+        self.enter("5000")
+        self.assertEqual(self.page.result(), "5,796")
+
     def test_closed_formulae_window_comes_back(self):
         self.show_formulae()
         self.page.click_close_box(FORMULAE.title)
@@ -212,6 +234,112 @@ class Calculator(OnPage):
                 self.assertEqual(page.visible_frames(), [])
                 self.assertIn("Reload the page to start it again", page.ended_line())
                 self.page = outer
+
+
+class EveryScreen(unittest.TestCase):
+    """The page on each screen, by emulation: laid out at the screen's own
+    width, never wider, the windows side by side where they fit and stacked
+    and scaled where they do not, and the calculator working at that scale."""
+
+    def open_on(self, width, height, scale, mobile):
+        page = RunningPage(browser, site.url, "en-US", screen=dict(
+            width=width, height=height, deviceScaleFactor=scale, mobile=mobile))
+        self.addCleanup(page.close)
+        return page
+
+    def test_the_windows_fit_every_screen(self):
+        for name, width, height, scale, mobile, stacked in SCREENS:
+            with self.subTest(name):
+                page = self.open_on(width, height, scale, mobile)
+                page.click_element("[data-name=Button2]")
+                page.wait_for_visible(FORMULAE.title)
+                self.assertEqual(page.js("window.innerWidth"), width, "not laid out at its width")
+                self.assertLessEqual(page.js("document.documentElement.scrollWidth"), width,
+                                     "the page scrolls sideways")
+                calculator, formulae = (page.rect(f".form[aria-label='{title}']")
+                                        for title in (CALCULATOR.title, FORMULAE.title))
+                for frame in (calculator, formulae):
+                    self.assertGreaterEqual(frame["left"], 0)
+                    self.assertLessEqual(frame["right"], width)
+                self.assertEqual(formulae["top"] >= calculator["bottom"], stacked)
+                page.click_element("[data-name=Edit1]")
+                page.select_all()
+                page.type("5000")
+                page.press("Tab")
+                self.assertEqual(page.result(), "5,796")
+
+    def test_a_phone_gets_the_digit_keyboard_for_the_entry(self):
+        page = self.open_on(390, 844, 3, True)
+        self.assertEqual(page.js("(e => [e.type, e.inputMode])"
+                                 "(document.querySelector('[data-name=Edit1]'))"),
+                         ["text", "numeric"])
+
+
+# Name, the viewport's width and height in CSS pixels, its device pixels per
+# CSS pixel, whether it is a phone; whether the windows stack with Formulae
+# open. 200 % and 400 % zoom on a 1280 x 800 screen leave 640 and 320 CSS
+# pixels.
+SCREENS = (
+    ("desktop 1280 x 800", 1280, 800, 1, False, False),
+    ("1024 x 768", 1024, 768, 1, False, True),
+    ("200 % on 1280 x 800", 640, 400, 2, False, True),
+    ("400 % on 1280 x 800", 320, 200, 4, False, True),
+    ("phone 390 x 844", 390, 844, 3, True, True),
+    ("phone 360 x 640", 360, 640, 3, True, True),
+)
+
+
+class Keyboard(OnPage):
+    """No keyboard trap: F6 and Shift+F6 go from window to window and out to
+    the footer and back, Escape closes the formulae window, and wherever the
+    focus is, it shows."""
+
+    def focused_place(self):
+        return self.page.js("document.activeElement.closest('footer') ? 'footer' : null") \
+            or self.page.focused()
+
+    def test_f6_and_escape_reach_every_window_and_the_footer(self):
+        self.page.click_in(CALCULATOR.title, FORMULAE_BUTTON)
+        self.page.wait_for_visible(FORMULAE.title)
+        self.page.wait_for("document.activeElement.dataset.name === 'Memo1'", "the formulae's focus")
+        for key, modifiers, focused, shown in WINDOW_KEY_STEPS:
+            with self.subTest(f"{key} {modifiers} to {focused}"):
+                self.page.press(key, modifiers)
+                self.page.wait_for(f"({self.page.focused_expression()} ||"
+                                   " (document.activeElement.closest('footer') && 'footer'))"
+                                   f" === {focused!r}", f"the focus on {focused}")
+                self.assertEqual(self.page.visible_frames(), shown)
+        self.assertEqual(self.page.state(), "running")
+
+    def test_the_focus_shows_however_it_came(self):
+        for name, point in (("Edit1", (ENTRY.left + 4, ENTRY.top + 10)),
+                            ("Button1", CALCULATE_BUTTON), ("CheckBox1", STAY_ON_TOP_BOX),
+                            ("RadioGroup2.1", NANOMETRES_ITEM)):
+            with self.subTest(name):
+                self.page.click_in(CALCULATOR.title, point)
+                self.assertEqual(self.page.focused(), name)
+                outline = self.page.js("(s => [s.outlineStyle, parseFloat(s.outlineWidth)])"
+                                       "(getComputedStyle(document.activeElement))")
+                self.assertNotEqual(outline[0], "none")
+                self.assertGreaterEqual(outline[1], 2)
+
+
+BOTH = [CALCULATOR.title, FORMULAE.title]
+# From Memo1 of the formulae window, opened by a click on Formulae: key,
+# modifiers, then the control or place focused and the windows shown.
+WINDOW_KEY_STEPS = (
+    ("F6", SHIFT, "Button2", BOTH),
+    ("F6", 0, "Memo1", BOTH),
+    ("F6", 0, "footer", BOTH),
+    ("F6", 0, "Button2", BOTH),
+    ("F6", SHIFT, "footer", BOTH),
+    ("F6", SHIFT, "Memo1", BOTH),
+    ("Tab", 0, "Memo2", BOTH),
+    ("Escape", 0, "Button2", [CALCULATOR.title]),
+    ("Escape", 0, "Button2", [CALCULATOR.title]),
+    ("F6", 0, "footer", [CALCULATOR.title]),
+    ("F6", SHIFT, "Button2", [CALCULATOR.title]),
+)
 
 
 # Key, modifiers, then: the control focused (an item of a group by its

@@ -9,7 +9,7 @@ closing the calculator ends it with exit code 0.
 From the environment: PYROLUNE_SITE, the folder the build makes;
 PYROLUNE_RANDOM_SECONDS, how long to send input (60 when unset);
 PYROLUNE_RANDOM_SEED, the seed of a run to replay (a new one, printed, when
-unset)."""
+unset); PYROLUNE_BROWSER=firefox, Firefox ESR in place of Chromium."""
 
 import json
 import os
@@ -25,8 +25,8 @@ from oracle import SCALES, UNITS  # noqa: E402
 from random_run import seed_of_this_run, send_random_input  # noqa: E402
 from screen import DEGREES_IN_CLIENT_AREA, Area, Reading  # noqa: E402
 
-from chromium import SHIFT, Browser, Site  # noqa: E402
-from web_page import RunningPage  # noqa: E402
+from chromium import SHIFT, Site  # noqa: E402
+from web_page import RunningPage, open_browser  # noqa: E402
 
 SITE = os.environ.get("PYROLUNE_SITE", "")
 SECONDS = float(os.environ.get("PYROLUNE_RANDOM_SECONDS") or 60)
@@ -252,7 +252,7 @@ class RandomInput(unittest.TestCase):
 
     def test_random_input_breaks_nothing(self):
         seed = seed_of_this_run(SECONDS)
-        with Site(SITE) as site, Browser() as browser:
+        with Site(SITE) as site, open_browser() as browser:
             page = RunningPage(browser, site.url, LOCALE)
             journal = Journal(seed, Program(page))
             driver = PageDriver(page, Calculator(page), journal, random.Random(seed))

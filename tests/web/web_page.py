@@ -3,8 +3,17 @@ its frames lie, what its controls show, where the focus is. Places are given
 in a frame's client area, as the layouts give them."""
 
 import json
+import os
 
-from chromium import Page
+from chromium import Browser
+
+
+def open_browser():
+    """Chromium, or Firefox ESR where PYROLUNE_BROWSER=firefox says so."""
+    if os.environ.get("PYROLUNE_BROWSER") == "firefox":
+        from firefox import Firefox
+        return Firefox()
+    return Browser()
 
 # The page reports its state on <html data-pyrolune>: "running" once the
 # program waits for its first input, "ended" after main has returned.
@@ -13,10 +22,14 @@ STARTED = "document.documentElement && document.documentElement.dataset.pyrolune
 
 class RunningPage:
 
-    def __init__(self, browser, url, locale=None):
+    def __init__(self, browser, url, locale=None, screen=None):
+        """`screen` is what Emulation.setDeviceMetricsOverride takes: width,
+        height, deviceScaleFactor, mobile (a phone's touch screen too)."""
         self._page = browser.new_page()
         if locale:
-            self._page.send("Emulation.setLocaleOverride", locale=locale)
+            self._page.set_locale(locale)
+        if screen:
+            self._page.set_screen(screen)
         self._page.navigate(url)
         self._page.wait_for(STARTED, "the program to start")
 
@@ -47,6 +60,16 @@ class RunningPage:
 
     def click_in(self, title, point):
         self._page.click(*self.client_point(title, point))
+
+    def rect(self, selector):
+        return self.js(f"(r => ({{left: r.left, top: r.top, right: r.right, bottom: r.bottom}}))"
+                       f"(document.querySelector({json.dumps(selector)}).getBoundingClientRect())")
+
+    def click_element(self, selector):
+        """Scrolled into view first, as a user scrolls to it."""
+        self.js(f"document.querySelector({json.dumps(selector)}).scrollIntoView({{block: 'center'}})")
+        box = self.rect(selector)
+        self._page.click((box["left"] + box["right"]) / 2, (box["top"] + box["bottom"]) / 2)
 
     def click_close_box(self, title):
         x, y = self.js(f"(r => [r.left + r.width / 2, r.top + r.height / 2])"

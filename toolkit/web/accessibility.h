@@ -7,10 +7,12 @@
 
 namespace tk::web {
 
-// A label with a name (the result) is a polite live region under that name,
-// so that a screen reader speaks each new text without moving the focus; an
-// unnamed label is plain text.
+// A label with a name (the result) is a status under that name; an unnamed
+// label is plain text.
 void MarkLabel(int element, const std::string& accessibleName);
+// Tells `text` once through the page's polite live region, so that a screen
+// reader speaks it without moving the focus.
+void Announce(const std::string& text);
 // A windowed control takes the layout's name where it has one, else the
 // element's own (its caption).
 void NameControl(int element, const std::string& accessibleName);

@@ -68,6 +68,65 @@ EM_JS(void, InstallPageState, (), {
       if (raise) frame.pyroluneOrder = ++W.z;
       frame.style.zIndex = (frame.pyroluneTop ? 100000 : 0) + (frame.pyroluneOrder || 0);
     },
+    // Fits the frames to the page's width. Where the shown ones fit side by
+    // side they stand at their designed places (or where the user moved
+    // them); else they stack at the left, the calculator above, each scaled
+    // as a whole (layout, text and hit areas together, as a desktop scales)
+    // to the width when it is wider.
+    fit: function() {
+      var width = document.documentElement.clientWidth;
+      var frames = W.elements.filter(function(element) {
+        return element.classList.contains("form");
+      });
+      var fits = frames.every(function(frame) {
+        var place = frame.pyroluneDesigned;
+        return frame.hidden || (place.left >= 0 && place.left + place.width <= width);
+      });
+      var top = 0;
+      frames.forEach(function(frame) {
+        var place = frame.pyroluneDesigned;
+        // Rounded down, and borders keep a whole pixel at any zoom, so
+        // that the zoomed frame never passes the edge.
+        var scale = fits ? 1 : Math.min(1, Math.floor((width - 2) / place.width * 1000) / 1000);
+        // The zoom scales the frame's own left and top too.
+        frame.style.zoom = scale;
+        frame.style.left = (fits ? place.left : 0) / scale + "px";
+        frame.style.top = (fits ? place.top : top) / scale + "px";
+        if (!fits && !frame.hidden) top += place.height * scale + 8;
+      });
+      W.desktop.style.minHeight = fits ? "" : top + "px";
+    },
+    // A press on the caption (not its close box) moves the frame with the
+    // pointer, as a window manager moves a window.
+    moveByCaption: function(frame, caption) {
+      caption.addEventListener("pointerdown", function(event) {
+        if (event.button !== 0 || event.target.closest(".close")) return;
+        var place = frame.pyroluneDesigned;
+        var start = {x: event.clientX, y: event.clientY, left: place.left, top: place.top};
+        var scale = parseFloat(frame.style.zoom) || 1;
+        caption.setPointerCapture(event.pointerId);
+        var move = function(moved) {
+          place.left = Math.round(start.left + (moved.clientX - start.x));
+          place.top = Math.max(0, Math.round(start.top + (moved.clientY - start.y)));
+          frame.style.left = place.left / scale + "px";
+          frame.style.top = place.top / scale + "px";
+        };
+        var end = function() {
+          caption.removeEventListener("pointermove", move);
+          caption.removeEventListener("pointerup", end);
+          caption.removeEventListener("pointercancel", end);
+        };
+        caption.addEventListener("pointermove", move);
+        caption.addEventListener("pointerup", end);
+        caption.addEventListener("pointercancel", end);
+      });
+    },
+    // Takes the focus out of the windows to the page's own content after
+    // them: the footer's link.
+    leaveWindows: function() {
+      var link = document.querySelector("footer a");
+      if (link) link.focus();
+    },
     // Pauses the program until `onWait` is given the means to wake it. The
     // first pause is the program going interactive; from then on the page
     // learns its exit code when main returns.
@@ -104,6 +163,21 @@ EM_JS(void, InstallPageState, (), {
       event.preventDefault();
     }
   }, true);
+  window.addEventListener("resize", function() { W.fit(); });
+  // F6 from the page's own content goes back into the windows, to the first
+  // shown one (Shift+F6: the last), as a window manager activates a window.
+  document.addEventListener("keydown", function(event) {
+    if (event.key !== "F6" || W.desktop.contains(event.target)) return;
+    event.preventDefault();
+    var frames = W.elements.filter(function(element) {
+      return element.classList.contains("form") && !element.hidden && !element.inert;
+    });
+    var frame = event.shiftKey ? frames[frames.length - 1] : frames[0];
+    if (!frame) return;
+    W.stack(frame, true);
+    W.active = W.elements.indexOf(frame);
+    W.deliver({kind: 6, element: W.active}, false);
+  });
   document.addEventListener("mouseup", function(event) {
     if (event.button === 0) W.buttonDown = false;
     var press = W.pressed;

@@ -137,6 +137,8 @@ EM_JS(void, SetMemo, (int id, int readOnly, int wordWrap), {
 EM_JS(void, SetEntry, (int id, int maxLength), {
   var entry = Module.pyrolune.elements[id];
   entry.type = "text";
+  // The digit keyboard, without refusing a sign, blanks or a prefix.
+  entry.inputMode = "numeric";
   if (maxLength > 0) entry.maxLength = maxLength;
 });
 // Laid out as a label's text is, in the page's styles and the user's (text
@@ -257,6 +259,8 @@ class LabelPeer final : public ElementPeer {
     PlaceElement(element_, box.Left, box.Top, box.Width, box.Height, PixelsOf(font),
                  font.Bold ? 1 : 0);
   }
+
+  void Announce(const std::string& utf8) override { web::Announce(utf8); }
 };
 
 // A control that can hold the focus, watched through control_window.cpp.

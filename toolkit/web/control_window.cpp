@@ -4,6 +4,8 @@
 // press and release mean. Entries and memos keep their mouse for selecting
 // text. A click without a mouse (detail 0, assistive technology's press
 // action: keys are never let through to click) is reported as a tool's click.
+// An F6 the core leaves takes the focus out of the windows to the page's
+// footer (backend.cpp).
 
 #include "toolkit/web/control_window.h"
 
@@ -20,7 +22,7 @@ EM_JS(void, ListenToControl, (int id, int clickable), {
   var element = W.elements[id];
   // Numbered as tk::Key.
   var keys = {"Tab": 0, "ArrowUp": 1, "ArrowDown": 2, "ArrowLeft": 3, "ArrowRight": 4,
-              " ": 5, "Enter": 6};
+              " ": 5, "Enter": 6, "F6": 7, "Escape": 8};
   var items = element.querySelectorAll("[data-item]");
   var itemOf = function(target) {
     var item = target.closest ? target.closest("[data-item]") : null;
@@ -36,6 +38,12 @@ EM_JS(void, ListenToControl, (int id, int clickable), {
                           shift: event.shiftKey ? 1 : 0, control: event.ctrlKey ? 1 : 0,
                           alt: event.altKey ? 1 : 0}, false);
     if (used || (clickable && key !== 0)) event.preventDefault();
+    // F6 past the program's last (or first) window: on to the page's own
+    // content, as a browser's F6 goes on from the page to its toolbar.
+    if (!used && key === 7) {
+      event.preventDefault();
+      W.leaveWindows();
+    }
   });
   element.addEventListener("input", function(event) {
     W.deliver({kind: 5, element: id, text: event.target.value}, false);

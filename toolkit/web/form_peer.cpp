@@ -1,6 +1,7 @@
 // Implements FormPeer for the page: the form's frame at its designed place in
 // the page (a title bar with its caption and a close box, then a client area
-// of its fixed size), a region named by its caption; reports activation (a
+// of its fixed size), fitted to the page's width and moved by its caption
+// (backend.cpp), a region named by its caption; reports activation (a
 // press or the focus arriving in another frame than the active one) and the
 // close box; shows, hides and raises the frame; keeps a frame that stays on
 // top above the others of the page.
@@ -24,8 +25,8 @@ EM_JS(int, CreateFrame, (const char* caption, int left, int top, int width, int 
   frame.hidden = true;
   frame.setAttribute("role", "region");
   frame.setAttribute("aria-label", UTF8ToString(caption));
-  frame.style.left = left + "px";
-  frame.style.top = top + "px";
+  // The outer size: a border of 1 around the title bar and client area.
+  frame.pyroluneDesigned = {left: left, top: top, width: width + 2, height: height + 24};
   var bar = document.createElement("div");
   bar.className = "titlebar";
   var title = document.createElement("span");
@@ -45,6 +46,7 @@ EM_JS(int, CreateFrame, (const char* caption, int left, int top, int width, int 
   var id = W.add(frame);
   frame.pyroluneClient = client;
   frame.pyroluneTop = false;
+  W.moveByCaption(frame, bar);
   // A press brings the frame forward, as a window manager raises a window
   // that is clicked; activation is the core's to hear.
   frame.addEventListener("mousedown", function() { W.stack(frame, true); }, true);
@@ -80,6 +82,7 @@ EM_JS(void, StackFrame, (int id, int raise), {
 EM_JS(void, ShowFrame, (int id), {
   var W = Module.pyrolune;
   W.elements[id].hidden = false;
+  W.fit();
   if (W.active !== id) {
     // Activation reaches the core after the show, as a desktop announces it.
     W.active = id;
@@ -89,7 +92,13 @@ EM_JS(void, ShowFrame, (int id), {
 EM_JS(void, HideFrame, (int id), {
   var W = Module.pyrolune;
   W.elements[id].hidden = true;
-  if (W.active === id) W.active = -1;
+  W.fit();
+  if (W.active === id) {
+    // The active window went away: the program as a whole is handed the
+    // activation, as a desktop hands it on, and the core picks the window.
+    W.active = -1;
+    W.queue.push({kind: 10});
+  }
 });
 EM_JS(void, SetFrameTop, (int id, int top), {
   Module.pyrolune.elements[id].pyroluneTop = top !== 0;
@@ -97,8 +106,12 @@ EM_JS(void, SetFrameTop, (int id, int top), {
 EM_JS(void, SetFrameInert, (int id, int inert), {
   Module.pyrolune.elements[id].inert = inert !== 0;
 });
-EM_JS(void, NoteActiveFrame, (int id), {
-  Module.pyrolune.active = id;
+EM_JS(void, ActivateFrame, (int id), {
+  var W = Module.pyrolune;
+  if (W.active !== id) {
+    W.active = id;
+    W.queue.push({kind: 6, element: id});
+  }
 });
 // clang-format on
 
@@ -141,7 +154,7 @@ class WebFormPeer final : public FormPeer {
 
   void Activate() override {
     if (form_.Visible()) {
-      NoteActiveFrame(frame_);
+      ActivateFrame(frame_);
     }
   }
 

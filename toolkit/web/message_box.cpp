@@ -2,11 +2,12 @@
 // (caption, the text as plain text, the buttons), everything else in the page
 // inert meanwhile so that neither input nor assistive technology reaches it.
 // The message box has one "OK" that Enter, Escape and its close box press
-// too; the error box has an error sign, OK for Enter and Cancel for Escape
-// and its close box. The handler that opened the box waits for the answer on
-// its own stack (Asyncify); the page refuses every report for the windows
-// behind it and holds a release and a language change until it is gone
-// (backend.cpp). The core brings activation and focus back afterwards.
+// too (the close box is the mouse's alone: assistive technology, which has
+// Escape and the buttons, does not hear it read with the message); the error box has an error sign,
+// OK for Enter and Cancel for Escape and its close box. The handler that opened the box waits for
+// the answer on its own stack (Asyncify); the page refuses every report for the windows behind it
+// and holds a release and a language change until it is gone (backend.cpp). The core brings
+// activation and focus back afterwards.
 
 #include <emscripten.h>
 
@@ -24,7 +25,7 @@ EM_JS(void, OpenBox, (int owner, const char* caption, const char* text, int isEr
   box.setAttribute("aria-modal", "true");
   var number = W.elements.length;
   box.innerHTML = "<div class=titlebar><span id=pyrolune-box-caption-" + number +
-      "></span><button class=close tabindex=-1 aria-label=Close>\u00d7</button></div>" +
+      "></span><button class=close tabindex=-1 aria-hidden=true>\u00d7</button></div>" +
       "<div class=body><span class=sign aria-hidden=true></span><p id=pyrolune-box-text-" +
       number + "></p></div><div class=buttons></div>";
   box.setAttribute("aria-labelledby", "pyrolune-box-caption-" + number);
@@ -58,8 +59,13 @@ EM_JS(void, OpenBox, (int owner, const char* caption, const char* text, int isEr
     else return;
     event.preventDefault();
   });
-  // Everything already in the page stays inert while the box is up.
-  box.pyroluneBehind = Array.from(W.desktop.children).map(function(element) {
+  // Everything already in the page stays inert while the box is up, the
+  // page's own lines too; the announcer, never inert, is emptied.
+  var behind = Array.from(W.desktop.children).concat(Array.from(document.body.children).filter(
+      function(element) { return element !== W.desktop && element !== W.announcer &&
+                                 element.tagName !== "SCRIPT"; }));
+  if (W.announcer) W.announcer.textContent = "";
+  box.pyroluneBehind = behind.map(function(element) {
     var before = element.inert;
     element.inert = true;
     return [element, before];

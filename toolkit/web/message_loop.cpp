@@ -27,6 +27,7 @@ enum class Report {
   CloseRequested,
   RegionalSettingsChanged,
   TextMetricsChanged,
+  ApplicationActivated,
 };
 
 // The fields of the pending report, numbered as ReportNumber reads them.
@@ -143,6 +144,10 @@ void HandleNextReport() {
   }
   if (kind == Report::TextMetricsChanged) {
     input::TextMetricsChanged();
+    return;
+  }
+  if (kind == Report::ApplicationActivated) {
+    input::ApplicationActivated();
     return;
   }
   const auto target = targets.find(Number(Field::Element));
