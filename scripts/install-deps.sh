@@ -69,6 +69,9 @@ done
 
 missing=""
 for package in $packages; do
+  # A machine's own Node.js (not Debian's) brings its npm with it, and
+  # Debian's npm conflicts with that Node.js: an npm on PATH will do.
+  [ "$package" = npm ] && command -v npm >/dev/null 2>&1 && continue
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing="$missing $package"
   fi

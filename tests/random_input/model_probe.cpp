@@ -29,7 +29,10 @@ std::string Judged(const std::string& entry) {
   std::string line = std::to_string(*value);
   for (int unit = 0; *value > 0 && unit < std::ssize(random_input::Units()); ++unit) {
     for (int scale = 0; scale < std::ssize(random_input::Scales()); ++scale) {
-      line += " " + Narrow(random_input::TemperatureText(*value, unit, scale, L","));
+      // Appended in two steps: GCC 12 at -O3 misreads `" " + std::string&&`
+      // as an overlapping copy (-Wrestrict).
+      line += ' ';
+      line += Narrow(random_input::TemperatureText(*value, unit, scale, L","));
     }
   }
   return line;
