@@ -51,9 +51,18 @@ class ControlPeer {
   virtual void SetChecked(bool /*checked*/) {}
   // Radio groups only: the item shown selected, -1 for none.
   virtual void SetItemIndex(int /*index*/) {}
-  // Labels only: the size of one line of `utf8` drawn in `font` (the
-  // platform's default face with the font's height and weight).
+  // Labels, buttons, check boxes and radio groups: the size of one line of
+  // `utf8` drawn in `font` (the platform's default face with the font's
+  // height and weight) as the control draws its text.
   virtual TSize MeasureText(const std::string& /*utf8*/, const TFont& /*font*/) { return {}; }
+  // Buttons, check boxes and radio groups: how wide a line of caption may be
+  // in the room the control gives it (inside a button's frame, beside the
+  // indicator), for `item` of a radio group, -1 for the control's own. 0
+  // where the back end draws every caption whole on its own.
+  virtual int CaptionRoom(int /*item*/) { return 0; }
+  // Buttons, check boxes and radio groups: the font the core chose for the
+  // caption of `item` (as for CaptionRoom).
+  virtual void SetCaptionFont(int /*item*/, const TFont& /*font*/) {}
   // Labels only: the box and font the core chose for the current text.
   virtual void PlaceText(const TRect& /*box*/, const TFont& /*font*/) {}
   // Labels only: the colour the core chose for the text (text_color.h).

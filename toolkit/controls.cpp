@@ -87,6 +87,11 @@ void TControl::AttachPeer(std::unique_ptr<ControlPeer> peer) {
   peer_ = std::move(peer);
 }
 
+void TWinControl::AttachPeer(std::unique_ptr<ControlPeer> peer) {
+  TControl::AttachPeer(std::move(peer));
+  FitText();
+}
+
 void TControl::DetachPeer() {
   peer_.reset();
 }
@@ -153,6 +158,22 @@ void TWinControl::BindEvent(const LayoutProperty& property, TNotifyEvent handler
   }
 }
 
+namespace {
+
+// Tells the peer the font for the caption of `item`: the control's own
+// where the caption fits the room the peer gives it, else smaller.
+void FitCaption(ControlPeer* peer, int item, const std::string& caption, const TFont& font) {
+  if (!peer) {
+    return;
+  }
+  const TFont fitted = FittedFont(font, peer->CaptionRoom(item), [&](const TFont& trial) {
+    return peer->MeasureText(caption, trial);
+  });
+  peer->SetCaptionFont(item, fitted);
+}
+
+}  // namespace
+
 void TLabel::SetCaption(std::string caption) {
   const bool changed = caption != Caption();
   SetTextValue(std::move(caption));
@@ -218,6 +239,10 @@ void TEdit::ApplyProperty(const LayoutProperty& property) {
   }
 }
 
+void TButton::FitText() {
+  FitCaption(Peer(), -1, Caption(), Font());
+}
+
 void TButton::Click(int) {
   if (OnClick) {
     OnClick(this);
@@ -238,6 +263,10 @@ void TButton::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {
   } else {
     TWinControl::BindEvent(property, std::move(handler));
   }
+}
+
+void TCheckBox::FitText() {
+  FitCaption(Peer(), -1, Caption(), Font());
 }
 
 void TCheckBox::SetChecked(bool checked) {
@@ -269,6 +298,12 @@ void TCheckBox::BindEvent(const LayoutProperty& property, TNotifyEvent handler) 
     OnChange = std::move(handler);
   } else {
     TWinControl::BindEvent(property, std::move(handler));
+  }
+}
+
+void TRadioGroup::FitText() {
+  for (std::size_t item = 0; item < items_.size(); ++item) {
+    FitCaption(Peer(), static_cast<int>(item), items_[item], Font());
   }
 }
 

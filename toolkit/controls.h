@@ -37,6 +37,9 @@ class TControl : public TComponent {
 
   ControlPeer* Peer() const { return peer_.get(); }
   virtual void AttachPeer(std::unique_ptr<ControlPeer> peer);
+  // Fits the control's text to the room its peer gives it, measured as the
+  // peer measures it now (label_fit.h): for a new text and new metrics.
+  virtual void FitText() {}
   void DetachPeer();
 
   // Layout loading; both throw a LayoutProblem for what this class lacks.
@@ -68,6 +71,7 @@ class TControl : public TComponent {
 // A control with a native window of its own: it can hold the keyboard focus.
 class TWinControl : public TControl {
  public:
+  void AttachPeer(std::unique_ptr<ControlPeer> peer) override;
   int TabOrder() const { return tabOrder_; }
   bool TabStop() const { return tabStop_; }
   // What a click (mouse release over the pressed item, Space, Enter) does.
@@ -122,6 +126,7 @@ class TLabel : public TControl {
   // Tells the peer where and how large to draw the caption (label_fit.h),
   // measured as the peer measures it now.
   void PlaceText();
+  void FitText() override { PlaceText(); }
 
  private:
   bool autoSize_ = true;
@@ -149,6 +154,7 @@ class TButton : public TWinControl {
   ControlKind Kind() const override { return ControlKind::Button; }
   const char* ClassName() const override { return "TButton"; }
   const std::string& Caption() const { return TextValue(); }
+  void FitText() override;
   void Click(int item) override;
   void ApplyProperty(const LayoutProperty& property) override;
   void BindEvent(const LayoutProperty& property, TNotifyEvent handler) override;
@@ -164,6 +170,7 @@ class TCheckBox : public TWinControl {
   const char* ClassName() const override { return "TCheckBox"; }
   const std::string& Caption() const { return TextValue(); }
   bool Checked() const { return checked_; }
+  void FitText() override;
   // The program's own change: shown, but not reported.
   void SetChecked(bool checked);
   // A user's click: toggles, then reports through OnChange.
@@ -187,6 +194,7 @@ class TRadioGroup : public TWinControl {
   const std::string& Caption() const { return TextValue(); }
   const std::vector<std::string>& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }
+  void FitText() override;
   // Selects and, when the selection changes, runs OnClick before returning.
   void SetItemIndex(int index);
   // Where each item lies, relative to the group's client area.

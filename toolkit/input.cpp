@@ -263,9 +263,7 @@ void TextMetricsChanged() {
   Application.Guarded([] {
     for (TForm* form : Application.Forms()) {
       for (const auto& control : form->Controls()) {
-        if (auto* label = dynamic_cast<TLabel*>(control.get())) {
-          label->PlaceText();
-        }
+        control->FitText();
       }
     }
   });

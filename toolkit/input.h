@@ -64,7 +64,8 @@ void RegionalSettingsChanged();
 // The system announced new colours or a change of high contrast.
 void SystemColorsChanged();
 // Text the same font draws takes another size now (the user's text spacing,
-// a minimum font size): every label fits its caption again.
+// a minimum font size, a new message font): every label, button, check box
+// and radio item fits its caption again.
 void TextMetricsChanged();
 // What the back end itself did in answer to the system failed, where its
 // event loop cannot carry the failure on: shown in the error box, as a

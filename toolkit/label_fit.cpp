@@ -50,36 +50,6 @@ TRect Grown(const TRect& box, TAlignment alignment, TSize text) {
   return {Clamped(left), box.Top, Clamped(box.Width + extra), std::max(box.Height, text.Height)};
 }
 
-// The label's font, or the largest smaller height of it whose text is at
-// most `width` wide (1 pixel at the least). With no width at all, where a
-// control covers the aligned point, no size would show it: the font stays.
-TFont FittedFont(const TFont& font, int width, const TextMeasure& measure) {
-  const TSize designed = measure(font);
-  if (designed.Width <= width || width <= 0) {
-    return font;
-  }
-  // The default font's character height is unknown here; its line height is
-  // larger, so searching below it passes every height that could fit.
-  const Wide designedHeight = font.Height != 0 ? std::llabs(font.Height) : designed.Height;
-  // Text grows with its font: the largest fitting height is found by halving.
-  TFont fitted = font;
-  fitted.Height = -1;
-  Wide low = 2;
-  Wide high = designedHeight - 1;
-  while (low <= high) {
-    const Wide height = low + (high - low) / 2;
-    TFont trial = font;
-    trial.Height = Clamped(-height);
-    if (measure(trial).Width <= width) {
-      fitted = trial;
-      low = height + 1;
-    } else {
-      high = height - 1;
-    }
-  }
-  return fitted;
-}
-
 }  // namespace
 
 int UncoveredTextWidth(const TRect& box, TAlignment alignment, const std::vector<TRect>& covers) {
@@ -108,6 +78,33 @@ int UncoveredTextWidth(const TRect& box, TAlignment alignment, const std::vector
       break;
   }
   return Clamped(runRight - box.Left);
+}
+
+TFont FittedFont(const TFont& font, int width, const TextMeasure& measure) {
+  const TSize designed = measure(font);
+  if (designed.Width <= width || width <= 0) {
+    return font;
+  }
+  // The default font's character height is unknown here; its line height is
+  // larger, so searching below it passes every height that could fit.
+  const Wide designedHeight = font.Height != 0 ? std::llabs(font.Height) : designed.Height;
+  // Text grows with its font: the largest fitting height is found by halving.
+  TFont fitted = font;
+  fitted.Height = -1;
+  Wide low = 2;
+  Wide high = designedHeight - 1;
+  while (low <= high) {
+    const Wide height = low + (high - low) / 2;
+    TFont trial = font;
+    trial.Height = Clamped(-height);
+    if (measure(trial).Width <= width) {
+      fitted = trial;
+      low = height + 1;
+    } else {
+      high = height - 1;
+    }
+  }
+  return fitted;
 }
 
 TextPlacement PlaceLabelText(const TLabel& label, const std::vector<TRect>& covers,

@@ -33,6 +33,12 @@ using TextMeasure = std::function<TSize(const TFont&)>;
 // 0 when a cover lies over that point.
 int UncoveredTextWidth(const TRect& box, TAlignment alignment, const std::vector<TRect>& covers);
 
+// The font, or the largest smaller height of it (1 pixel at the least) in
+// which a text is at most `width` wide. With no width at all, where nothing
+// could show, the font stays. Buttons, check boxes and radio items fit their
+// captions into the room their control gives them this way too.
+TFont FittedFont(const TFont& font, int width, const TextMeasure& measure);
+
 // The box and font `label` shows its current text in, `covers` being the
 // windowed controls over it.
 TextPlacement PlaceLabelText(const TLabel& label, const std::vector<TRect>& covers,

@@ -67,6 +67,10 @@ class FakeControlPeer : public tk::headless::ControlPeer {
     Native().font = font;
   }
   void SetTextColor(tk::TColor color) override { Native().textColor = color; }
+  int CaptionRoom(int) override { return backend_.captionRoom; }
+  void SetCaptionFont(int item, const tk::TFont& font) override {
+    Native().captionFonts[item] = font;
+  }
   void Focus(int item, tk::FocusCause cause) override {
     auto& control = dynamic_cast<tk::TWinControl&>(control_);
     Native().focusCause = cause;

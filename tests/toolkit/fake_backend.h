@@ -30,6 +30,9 @@ struct NativeControl {
   // Labels: where and how large the text is drawn.
   tk::TRect box;
   tk::TFont font;
+  // A button's, check box's or radio item's caption font, by item (-1 for the
+  // control's own).
+  std::map<int, tk::TFont> captionFonts;
   tk::TColor textColor = tk::TColor::clDefault;
   // Why the core last gave it the focus, and how often it selected the text.
   std::optional<tk::FocusCause> focusCause;
@@ -69,6 +72,9 @@ class FakeBackend : public tk::headless::Backend {
   // line 4 pixels higher than its characters.
   std::function<tk::TSize(const std::string&, const tk::TFont&)> measureText = HalfHeightWide;
   static tk::TSize HalfHeightWide(const std::string& utf8, const tk::TFont& font);
+  // The room a button, check box or radio item gives its caption; none here
+  // by default.
+  int captionRoom = 0;
   // The simulated user holds the button down from a press to its release,
   // whatever comes up in between, unless a test lets go meanwhile.
   bool primaryButtonDown = true;

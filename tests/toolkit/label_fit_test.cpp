@@ -168,6 +168,34 @@ TEST_F(CaptionFitTest, CaptionsBeneathAControlShrinkOnlyThereAndOnlyAsFarAsTheyM
   }
 }
 
+// The caption of a button, check box or radio item in the room its peer
+// gives it: 60 pixels here, of which a text of n characters at height h takes
+// n * (h / 2).
+TEST_F(CaptionFitTest, ButtonCheckBoxAndItemCaptionsShrinkOnlyAsFarAsTheyMust) {
+  backend_.captionRoom = 60;
+  struct Case {
+    int systemPixels;
+    const tk::TControl* control;
+    int item;
+    int height;  // of the font drawn, 0 for the system's own
+  } const cases[] = {
+      {12, Form1->Button1, -1, 0},  // "Calculate": 54 pixels
+      {18, Form1->Button1, -1, -13},
+      {12, Form1->CheckBox1, -1, -11},  // "Stay on top": 66 pixels
+      {12, Form1->RadioGroup2, 1, 0},   // "Nanometers": 60, just fits
+      {18, Form1->RadioGroup2, 1, -13},
+      {18, Form1->RadioGroup1, 0, 0},  // "Kelvin": 54 pixels
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name() + " " + std::to_string(c.item) + " at " +
+                 std::to_string(c.systemPixels));
+    UseSystemFontOf(c.systemPixels);
+    const auto& fonts = backend_.Control(*c.control).captionFonts;
+    ASSERT_TRUE(fonts.contains(c.item));
+    EXPECT_EQ(fonts.at(c.item), (TFont{c.height, false, tk::TColor::clDefault}));
+  }
+}
+
 TEST_F(CaptionFitTest, NoCaptionOfEitherWindowReachesBeneathAControl) {
   for (int pixels : {12, 15, 18}) {
     UseSystemFontOf(pixels);

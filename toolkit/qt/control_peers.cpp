@@ -2,6 +2,9 @@
 //   TLabel      QLabel lying on the form's surface, beneath windowed controls
 //   TEdit       QLineEdit; reports the user's edits
 //   TButton     QPushButton that never clicks by itself
+//   (buttons, check boxes and radio items show their captions in the font the
+//   core fitted to the room the style leaves beside the indicator or inside
+//   the frame)
 //   TCheckBox   QCheckBox that never toggles by itself; caption left of the
 //               square for taLeftJustify
 //   TRadioGroup a framed, opaque QWidget with one QRadioButton per item, none
@@ -189,6 +192,15 @@ class WindowedPeer : public WidgetPeer {
       target->Focus(FocusReasonOf(cause));
     }
   }
+  TSize MeasureText(const std::string& utf8, const TFont& font) override {
+    return MeasureTextLine(utf8, font);
+  }
+  int CaptionRoom(int item) override { return CaptionRoomOf(control_, item); }
+  void SetCaptionFont(int item, const TFont& font) override {
+    if (QWidget* widget = CaptionWidget(item)) {
+      widget->setFont(FontOf(font));
+    }
+  }
 
  protected:
   WindowedPeer(TWinControl& control, QWidget* widget) : WidgetPeer(widget), control_(control) {}
@@ -198,6 +210,9 @@ class WindowedPeer : public WidgetPeer {
     windows_.push_back(std::make_unique<ControlWindow>(widget, control_, item, clicks));
     return *windows_.back();
   }
+
+  // The widget that draws the caption of `item`.
+  virtual QWidget* CaptionWidget(int item) const { return item < 0 ? widget_.data() : nullptr; }
 
   // The ControlWindow of the focus the core gives to `item`.
   virtual ControlWindow* FocusTarget(int item) const {
@@ -393,6 +408,11 @@ class RadioGroupPeer final : public WindowedPeer {
   }
 
  protected:
+  QWidget* CaptionWidget(int item) const override {
+    return item >= 0 && item < static_cast<int>(items_.size())
+               ? items_[static_cast<std::size_t>(item)]
+               : nullptr;
+  }
   // The items' windows come first, then the frame's.
   ControlWindow* FocusTarget(int item) const override {
     if (item >= 0 && item < static_cast<int>(items_.size())) {
@@ -455,7 +475,36 @@ class MemoPeer final : public WindowedPeer {
   QPlainTextEdit& Memo() const { return static_cast<QPlainTextEdit&>(*widget_); }
 };
 
+// The width the style leaves a caption in a control's box of `width`.
+int ContentsWidth(QStyle::SubElement contents, int width) {
+  QStyleOptionButton option;
+  option.rect = QRect(0, 0, width, 1);
+  return QApplication::style()->subElementRect(contents, &option, nullptr).width();
+}
+
+// A push button's caption keeps clear of its frame by the style's margin, as
+// the button's own size hint asks for it.
+int PushButtonCaptionRoom(int width) {
+  const QStyle& style = *QApplication::style();
+  return width - 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth) -
+         style.pixelMetric(QStyle::PM_ButtonMargin);
+}
+
 }  // namespace
+
+int CaptionRoomOf(const TControl& control, int item) {
+  switch (control.Kind()) {
+    case ControlKind::Button:
+      return PushButtonCaptionRoom(control.Bounds().Width);
+    case ControlKind::CheckBox:
+      return ContentsWidth(QStyle::SE_CheckBoxContents, control.Bounds().Width);
+    case ControlKind::RadioGroup:
+      return ContentsWidth(QStyle::SE_RadioButtonContents,
+                           static_cast<const TRadioGroup&>(control).ItemBounds(item).Width);
+    default:
+      return 0;
+  }
+}
 
 TSize MeasureTextLine(const std::string& utf8, const TFont& font) {
   const QSize size = QFontMetrics(FontOf(font)).size(Qt::TextSingleLine, ToQString(utf8));

@@ -1,12 +1,13 @@
 // Implements the deferred peers: until the widgets exist, a peer drops what
 // the core pushes, since the core holds that state (text, visibility, check
 // mark, item) and the widgets are made from the control as it is then. What
-// the core does not hold is where it placed a label's text and the colour it
-// chose for it: those are kept and given to the label's widget when it is
-// made. Measuring needs no widget.
+// the core does not hold is where it placed a label's text, the colour it
+// chose for it and the fonts it fitted captions to: those are kept and given to the label's widget
+// when it is made. Measuring needs no widget.
 
 #include "toolkit/qt/deferred_peers.h"
 
+#include <map>
 #include <optional>
 
 #include "toolkit/form.h"
@@ -30,6 +31,9 @@ class DeferredPeer final : public ControlPeer {
     }
     if (color_) {
       real_->SetTextColor(*color_);
+    }
+    for (const auto& [item, font] : captionFonts_) {
+      real_->SetCaptionFont(item, font);
     }
   }
 
@@ -62,6 +66,11 @@ class DeferredPeer final : public ControlPeer {
     color_ = color;
     Pass([&](ControlPeer& p) { p.SetTextColor(color); });
   }
+  int CaptionRoom(int item) override { return CaptionRoomOf(control_, item); }
+  void SetCaptionFont(int item, const TFont& font) override {
+    captionFonts_[item] = font;
+    Pass([&](ControlPeer& p) { p.SetCaptionFont(item, font); });
+  }
 
  private:
   template <class Call>
@@ -74,6 +83,7 @@ class DeferredPeer final : public ControlPeer {
   TControl& control_;
   std::optional<TextPlacement> placed_;
   std::optional<TColor> color_;
+  std::map<int, TFont> captionFonts_;
   std::unique_ptr<ControlPeer> real_;
 };
 

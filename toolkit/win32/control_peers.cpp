@@ -6,6 +6,8 @@
 //   TMemo       multi-line EDIT: word wrap, no scroll bars, read-only on
 //               request; the core's "\n" lines are "\r\n" natively
 //   TButton     BUTTON, BS_PUSHBUTTON
+//   (buttons, check boxes and radio items show their captions in the font
+//   the core fitted to the room beside the indicator or inside the frame)
 //   TCheckBox   BUTTON, BS_CHECKBOX (never toggles itself); text left of the
 //               square for taLeftJustify
 //   TRadioGroup a frame window of our own holding a BS_GROUPBOX and one
@@ -22,6 +24,7 @@
 
 #include <commctrl.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,36 +83,80 @@ HWND CreateControlWindow(const TControl& control, FormWindow& form, const wchar_
                             form.Fonts().Get(control.Font()));
 }
 
+TSize MeasureCaption(FormWindow& form, const std::string& utf8, const TFont& font) {
+  const SIZE size = MeasureLine(form.Handle(), form.Fonts().Get(font), Widen(utf8));
+  return {size.cx, size.cy};
+}
+
+// A push button draws its caption inside its edge, on either side.
+int ButtonCaptionRoom(int width) {
+  return width - 2 * GetSystemMetrics(SM_CXEDGE);
+}
+
+// A check box or radio item draws its caption beside the indicator and a gap.
+int IndicatorCaptionRoom(int width) {
+  return width - GetSystemMetrics(SM_CXMENUCHECK) - 2 * GetSystemMetrics(SM_CXEDGE);
+}
+
+// Known from the control alone, so that a peer whose window is not made yet
+// answers it too.
+int CaptionRoomOf(const TControl& control, int item) {
+  switch (control.Kind()) {
+    case ControlKind::Button:
+      return ButtonCaptionRoom(control.Bounds().Width);
+    case ControlKind::CheckBox:
+      return IndicatorCaptionRoom(control.Bounds().Width);
+    case ControlKind::RadioGroup:
+      return IndicatorCaptionRoom(static_cast<const TRadioGroup&>(control).ItemBounds(item).Width);
+    default:
+      return 0;
+  }
+}
+
+void ShowInFont(HWND window, HFONT font) {
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
 // A control that is one native window.
 class SingleWindowPeer : public ControlPeer {
  public:
-  SingleWindowPeer(HWND window, TWinControl& control, Clicks clicks, const std::string& text)
-      : window_(window, control, -1, clicks) {
+  SingleWindowPeer(HWND window, TWinControl& control, FormWindow& form, Clicks clicks,
+                   const std::string& text)
+      : window_(window, control, -1, clicks), control_(control), form_(form) {
     window_.SetText(text);
   }
 
   void SetText(const std::string& utf8) override { window_.SetText(utf8); }
   void SetVisible(bool visible) override { ShowChild(window_.Handle(), visible); }
   void Focus(int, FocusCause) override { SetFocus(window_.Handle()); }
+  TSize MeasureText(const std::string& utf8, const TFont& font) override {
+    return MeasureCaption(form_, utf8, font);
+  }
+  int CaptionRoom(int item) override { return CaptionRoomOf(control_, item); }
+  void SetCaptionFont(int, const TFont& font) override {
+    ShowInFont(window_.Handle(), form_.Fonts().Get(font));
+  }
 
   HWND Handle() const { return window_.Handle(); }
 
  private:
   ControlWindow window_;
+  const TControl& control_;
+  FormWindow& form_;
 };
 
 class EntryPeer final : public SingleWindowPeer {
  public:
-  EntryPeer(HWND window, TWinControl& control, const std::string& text)
-      : SingleWindowPeer(window, control, Clicks::Ignored, text) {}
+  EntryPeer(HWND window, TWinControl& control, FormWindow& form, const std::string& text)
+      : SingleWindowPeer(window, control, form, Clicks::Ignored, text) {}
 
   void SelectAllText() override { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
 };
 
 class CheckBoxPeer final : public SingleWindowPeer {
  public:
-  CheckBoxPeer(HWND window, TCheckBox& checkBox)
-      : SingleWindowPeer(window, checkBox, Clicks::Reported, checkBox.Caption()) {
+  CheckBoxPeer(HWND window, TCheckBox& checkBox, FormWindow& form)
+      : SingleWindowPeer(window, checkBox, form, Clicks::Reported, checkBox.Caption()) {
     SetChecked(checkBox.Checked());
   }
 
@@ -124,7 +171,7 @@ class CheckBoxPeer final : public SingleWindowPeer {
 // leaves its inside unpainted.
 class RadioGroupPeer final : public NativeWindow, public ControlPeer {
  public:
-  RadioGroupPeer(TRadioGroup& group, FormWindow& form) : group_(group) {
+  RadioGroupPeer(TRadioGroup& group, FormWindow& form) : group_(group), form_(form) {
     Create({.className = L"PyroluneRadioGroup",
             .style = WS_CHILD | WS_CLIPSIBLINGS | ShownStyle(group),
             .bounds = RectOf(group.Bounds()),
@@ -170,6 +217,15 @@ class RadioGroupPeer final : public NativeWindow, public ControlPeer {
       SendMessageW(items_[item]->Handle(), BM_SETCHECK, selected ? BST_CHECKED : BST_UNCHECKED, 0);
     }
   }
+  TSize MeasureText(const std::string& utf8, const TFont& font) override {
+    return MeasureCaption(form_, utf8, font);
+  }
+  int CaptionRoom(int item) override { return CaptionRoomOf(group_, item); }
+  void SetCaptionFont(int item, const TFont& font) override {
+    if (item >= 0 && item < static_cast<int>(items_.size())) {
+      ShowInFont(items_[static_cast<std::size_t>(item)]->Handle(), form_.Fonts().Get(font));
+    }
+  }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -182,6 +238,7 @@ class RadioGroupPeer final : public NativeWindow, public ControlPeer {
 
  private:
   TRadioGroup& group_;
+  FormWindow& form_;
   HWND box_ = nullptr;  // a child of the frame, destroyed with it
   std::vector<std::unique_ptr<ControlWindow>> items_;
   AccessibleSlot accessible_;
@@ -295,8 +352,7 @@ class LabelPeer final : public ControlPeer {
     }
   }
   TSize MeasureText(const std::string& utf8, const TFont& font) override {
-    const SIZE size = MeasureLine(form_.Handle(), form_.Fonts().Get(font), Widen(utf8));
-    return {size.cx, size.cy};
+    return MeasureCaption(form_, utf8, font);
   }
   void PlaceText(const TRect& box, const TFont& font) override {
     Repaint([&] {
@@ -349,7 +405,7 @@ std::unique_ptr<ControlPeer> CreateEditPeer(TEdit& edit, FormWindow& form) {
       WS_EX_CLIENTEDGE);
   // 0 lifts the limit, as MaxLength 0 means.
   SendMessageW(window, EM_SETLIMITTEXT, static_cast<WPARAM>(edit.MaxLength()), 0);
-  return std::make_unique<EntryPeer>(window, edit, edit.Text());
+  return std::make_unique<EntryPeer>(window, edit, form, edit.Text());
 }
 
 std::unique_ptr<ControlPeer> CreateMemoPeer(TMemo& memo, FormWindow& form) {
@@ -357,19 +413,20 @@ std::unique_ptr<ControlPeer> CreateMemoPeer(TMemo& memo, FormWindow& form) {
   const DWORD style = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
                       (memo.ReadOnly() ? ES_READONLY : 0) | (memo.WordWrap() ? 0 : ES_AUTOHSCROLL);
   HWND window = CreateControlWindow(memo, form, WC_EDITW, style, WS_EX_CLIENTEDGE);
-  return std::make_unique<EntryPeer>(window, memo, memo.Text());
+  return std::make_unique<EntryPeer>(window, memo, form, memo.Text());
 }
 
 std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, FormWindow& form) {
   HWND window = CreateControlWindow(button, form, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON);
-  return std::make_unique<SingleWindowPeer>(window, button, Clicks::Reported, button.Caption());
+  return std::make_unique<SingleWindowPeer>(window, button, form, Clicks::Reported,
+                                            button.Caption());
 }
 
 std::unique_ptr<ControlPeer> CreateCheckBoxPeer(TCheckBox& checkBox, FormWindow& form) {
   const DWORD textLeft = checkBox.Alignment() == TAlignment::taLeftJustify ? BS_LEFTTEXT : 0;
   HWND window =
       CreateControlWindow(checkBox, form, WC_BUTTONW, WS_TABSTOP | BS_CHECKBOX | textLeft);
-  return std::make_unique<CheckBoxPeer>(window, checkBox);
+  return std::make_unique<CheckBoxPeer>(window, checkBox, form);
 }
 
 std::unique_ptr<ControlPeer> CreateWindowedPeer(TControl& control, FormWindow& window) {
@@ -395,14 +452,19 @@ std::unique_ptr<ControlPeer> CreateWindowedPeer(TControl& control, FormWindow& w
 // A windowed control's peer before its form's window exists. The core holds
 // every state a peer mirrors (text, visibility, check mark, item), so the
 // native window made later from the control shows all that was said before;
-// until then there is nothing to update or focus.
+// until then there is nothing to update or focus. The captions' fonts the
+// core chose are kept for the window made later.
 class DeferredPeer final : public ControlPeer {
  public:
   DeferredPeer(TControl& control, FormWindow& form) : control_(control), form_(form) {}
 
   void Realize() {
-    if (!real_) {
-      real_ = CreateWindowedPeer(control_, form_);
+    if (real_) {
+      return;
+    }
+    real_ = CreateWindowedPeer(control_, form_);
+    for (const auto& [item, font] : captionFonts_) {
+      real_->SetCaptionFont(item, font);
     }
   }
   const ControlPeer* Real() const { return real_.get(); }
@@ -425,6 +487,14 @@ class DeferredPeer final : public ControlPeer {
   void SetItemIndex(int index) override {
     Pass([&](ControlPeer& p) { p.SetItemIndex(index); });
   }
+  TSize MeasureText(const std::string& utf8, const TFont& font) override {
+    return MeasureCaption(form_, utf8, font);
+  }
+  int CaptionRoom(int item) override { return CaptionRoomOf(control_, item); }
+  void SetCaptionFont(int item, const TFont& font) override {
+    captionFonts_[item] = font;
+    Pass([&](ControlPeer& p) { p.SetCaptionFont(item, font); });
+  }
 
  private:
   template <class Call>
@@ -437,6 +507,7 @@ class DeferredPeer final : public ControlPeer {
   TControl& control_;
   FormWindow& form_;
   std::unique_ptr<ControlPeer> real_;
+  std::map<int, TFont> captionFonts_;
 };
 
 // The peer that does the work: the realized one behind a deferred peer.

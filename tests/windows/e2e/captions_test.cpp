@@ -4,11 +4,13 @@
 // face and weight, at its designed height where that fits those columns, else
 // at the largest smaller one that does. Drawn alone, its ink ends before the
 // control, so every glyph of it shows. Run at the system's 96 and at 144
-// LogPixels (run_e2e.sh), whose message font is larger.
+// LogPixels (run_e2e.sh), whose message font is larger. So does every
+// button, check box and radio item of the calculator.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "tests/windows/e2e/label_pixels.h"
@@ -88,6 +90,12 @@ RECT FreeArea(HWND form, const Caption& caption) {
   return area;
 }
 
+// The captions of the calculator's buttons, check box and radio items.
+const wchar_t* const kControlCaptions[] = {
+    L"Angstroms",   L"Nanometers",  L"Kelvin",    L"Celsius",
+    L"Farenheight", L"Stay on top", L"Calculate", L"Formulae",
+};
+
 class CaptionsTest : public RunningCalculator {};
 
 TEST_F(CaptionsTest, EveryLabelOfBothWindowsShowsItsWholeCaption) {
@@ -121,6 +129,19 @@ TEST_F(CaptionsTest, EveryLabelOfBothWindowsShowsItsWholeCaption) {
                 : "not drawn whole at height " + std::to_string(fitted.fontHeight) +
                       " between columns " + std::to_string(area.left) + " and " +
                       std::to_string(area.right));
+  }
+}
+
+// A caption is whole where the control's pixels hold the text drawn alone in
+// the message font's face and weight, at its height or a smaller one.
+TEST_F(CaptionsTest, EveryButtonCheckBoxAndRadioItemShowsItsWholeCaption) {
+  for (const wchar_t* text : kControlCaptions) {
+    SCOPED_TRACE(std::wstring(text));
+    HWND control = calculator_.Button(text);
+    ASSERT_TRUE(control);
+    EXPECT_TRUE(WaitUntil([&] { return WholeCaptionHeight(control, text) != 0; }))
+        << "cut at every height down to half the message font's "
+        << std::abs(MessageFont().lfHeight);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/windows/e2e/label_pixels.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -46,11 +47,19 @@ class Pixels {
   void* bits_ = nullptr;
 };
 
-HFONT CreateLabelFont(const LabelLook& look) {
+LOGFONTW MessageFont() {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  LOGFONTW font = metrics.lfMessageFont;
+  return metrics.lfMessageFont;
+}
+
+int MessageFontHeight() {
+  return MessageFont().lfHeight;
+}
+
+HFONT CreateLabelFont(const LabelLook& look) {
+  LOGFONTW font = MessageFont();
   if (look.fontHeight != 0) {
     font.lfHeight = look.fontHeight;
     font.lfWidth = 0;
@@ -102,7 +111,98 @@ void CaptureScreen(const Pixels& shown, HWND form, const RECT& box) {
   ReleaseDC(nullptr, screen);
 }
 
+// The smallest box holding every pixel of `pixels` that is not `face`.
+RECT InkBox(const Pixels& pixels, DWORD face) {
+  RECT ink{pixels.Width(), pixels.Height(), 0, 0};
+  for (LONG y = 0; y < pixels.Height(); ++y) {
+    for (LONG x = 0; x < pixels.Width(); ++x) {
+      if (pixels.At(x, y) != face) {
+        ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+               std::max(ink.bottom, y + 1)};
+      }
+    }
+  }
+  return ink;
+}
+
+// Whether `shown` holds the glyphs in `ink` of `drawn` (on `face`) with the
+// box's top left corner at (left, top): the same colour where a glyph is,
+// anything but that colour between the glyphs (a button may have a face of
+// its own there).
+bool ShowsAt(const Pixels& shown, LONG left, LONG top, const Pixels& drawn, const RECT& ink,
+             DWORD face) {
+  const DWORD text = [&] {
+    for (LONG y = ink.top; y < ink.bottom; ++y) {
+      for (LONG x = ink.left; x < ink.right; ++x) {
+        if (drawn.At(x, y) != face) {
+          return drawn.At(x, y);
+        }
+      }
+    }
+    return face;
+  }();
+  for (LONG y = ink.top; y < ink.bottom; ++y) {
+    for (LONG x = ink.left; x < ink.right; ++x) {
+      const DWORD pixel = shown.At(left + x - ink.left, top + y - ink.top);
+      const DWORD glyph = drawn.At(x, y);
+      if (glyph != face ? pixel != glyph : pixel == text) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Whether `shown` holds the whole ink of `text` drawn alone in `font`.
+bool ShowsWholeCaption(const Pixels& shown, HFONT font, const std::wstring& text) {
+  HDC measuring = CreateCompatibleDC(nullptr);
+  const HGDIOBJ measured = SelectObject(measuring, font);
+  SIZE size{};
+  GetTextExtentPoint32W(measuring, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(measuring, measured);
+  DeleteDC(measuring);
+  // Room for overhanging glyphs either side.
+  Pixels drawn(size.cx + 2 * size.cy, size.cy);
+  RECT area{0, 0, drawn.Width(), drawn.Height()};
+  FillRect(drawn.Surface(), &area, GetSysColorBrush(COLOR_BTNFACE));
+  const HGDIOBJ previous = SelectObject(drawn.Surface(), font);
+  SetBkMode(drawn.Surface(), TRANSPARENT);
+  SetTextColor(drawn.Surface(), GetSysColor(COLOR_BTNTEXT));
+  TextOutW(drawn.Surface(), size.cy, 0, text.c_str(), static_cast<int>(text.size()));
+  SelectObject(drawn.Surface(), previous);
+  const DWORD face = drawn.At(0, 0);
+  const RECT ink = InkBox(drawn, face);
+  for (LONG top = 0; top + (ink.bottom - ink.top) <= shown.Height(); ++top) {
+    for (LONG left = 0; left + (ink.right - ink.left) <= shown.Width(); ++left) {
+      if (ShowsAt(shown, left, top, drawn, ink, face)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+int WholeCaptionHeight(HWND control, const std::wstring& text) {
+  RECT window{};
+  GetWindowRect(control, &window);
+  Pixels shown(window.right - window.left, window.bottom - window.top);
+  HDC screen = GetDC(nullptr);
+  BitBlt(shown.Surface(), 0, 0, shown.Width(), shown.Height(), screen, window.left, window.top,
+         SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  LabelLook look{.box = {}, .fontHeight = MessageFontHeight()};
+  for (; std::abs(look.fontHeight) * 2 >= std::abs(MessageFontHeight()); ++look.fontHeight) {
+    HFONT font = CreateLabelFont(look);
+    const bool whole = ShowsWholeCaption(shown, font, text);
+    DeleteObject(font);
+    if (whole) {
+      return std::abs(look.fontHeight);
+    }
+  }
+  return 0;
+}
 
 bool LabelShows(HWND form, const LabelLook& look, const std::wstring& text) {
   const LONG width = look.box.right - look.box.left;

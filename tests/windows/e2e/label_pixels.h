@@ -31,6 +31,13 @@ LabelLook FittedLook(const LabelLook& look, const std::wstring& text);
 // beneath the covered columns.
 std::wstring CoveredStart(const LabelLook& look, const std::wstring& text);
 
+// The largest character height, from the message font's down to half of it,
+// at which the screen shows, somewhere inside the control's window, the whole
+// ink of `text` drawn alone in the message font's face and weight, in the
+// system's button text on its face; 0 for none. (A font handle cannot be
+// read from another process here, so the height is found by trying.)
+int WholeCaptionHeight(HWND control, const std::wstring& text);
+
 // The colours the screen shows in `box` of the form's client area, row after
 // row.
 std::vector<COLORREF> ScreenColors(HWND form, const RECT& box);
