@@ -13,6 +13,7 @@ import unittest
 from dataclasses import dataclass
 
 from ink import Picture
+from keymap_watch import KeymapWatch
 from x_session import (STARTUP_SECONDS, Rect, XSession, last_value, missing_tools,
                        private_environment, wait_until)
 
@@ -46,6 +47,8 @@ FORMULAE_BUTTON = (137, 171)
 
 ABOVE = "_NET_WM_STATE_ABOVE"
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+# Long enough for an event that should not come.
+SETTLE_SECONDS = 2
 
 
 def setUpModule():
@@ -439,6 +442,19 @@ class StartUpFailure(OnDisplay):
                 wait_until(lambda: self.x.active_window() == box, "the error box to be active")
                 self.x.press(key)
                 self.assertExits(program, 217)
+
+
+class SessionKeyboard(OnDisplay):
+    """The keys of a test reach a keyboard whose map is settled: at a change
+    of map the window manager lets go of its bindings and takes them anew,
+    and a key sent meanwhile (Alt+F4) goes past it to the program."""
+
+    def test_first_key_brings_no_new_keymap(self):
+        with KeymapWatch(self.x.display) as watch:
+            self.x.press("shift")
+            # Polled a while: the change would come as the server takes the key.
+            self.assertEqual(last_value(watch.changes, 1, SETTLE_SECONDS), 0,
+                             "keymap changes heard")
 
 
 class QtOptions(OnDisplay):

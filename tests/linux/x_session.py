@@ -15,6 +15,8 @@ import tempfile
 import time
 from dataclasses import dataclass
 
+from keymap_watch import KeymapWatch
+
 TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import")
 STARTUP_SECONDS = 30
 EVENT_SECONDS = 15
@@ -158,6 +160,7 @@ class XSession:
             self._processes.append(spawn(["openbox", "--sm-disable"], self.env))
             wait_until(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                        "openbox to manage the display", STARTUP_SECONDS)
+            self._settle_keyboard()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -167,6 +170,22 @@ class XSession:
         for process in reversed(self._processes):
             stop(process)
         self._home.cleanup()
+
+    def _settle_keyboard(self):
+        """The first key sent through XTest tells every client of a new
+        keymap (the core keyboard takes on the XTest keyboard's). A window
+        manager then lets go of its key bindings and takes them anew, and a
+        key that comes meanwhile (the F4 of Alt+F4, on a busy machine) passes
+        it by and goes to the program. So one harmless key goes first, and a
+        window mapped after it shows when the window manager has handled the
+        change: it takes windows in in the order it hears of them."""
+        with KeymapWatch(self.display) as watch:
+            self.x("xdotool", "key", "shift")
+            wait_until(watch.changes, "the keymap of the XTest keyboard", STARTUP_SECONDS)
+            window = watch.map_window()
+            wait_until(lambda: "window state" in self.x("xprop", "-id", str(window), "WM_STATE"),
+                       "the window manager to take a window in", STARTUP_SECONDS)
+            watch.destroy_window(window)
 
     def _start_server(self):
         read_end, write_end = os.pipe()
