@@ -57,6 +57,10 @@ void TForm::Show() {
       focusedItem_ = focused_->FocusItem();
     }
   }
+  if (minimized_) {
+    minimized_ = false;
+    peer_->Restore();
+  }
   peer_->Show();
   ReturnFocus();
 }
