@@ -97,16 +97,8 @@ class RunningProgram(OnDisplay):
             with self.subTest(designed.title):
                 window = open_window()
                 expected = (designed.frame_origin, designed.client_size)
-                placed = last_value(lambda: self.frame_origin_and_client_size(window), expected)
+                placed = last_value(lambda: self.x.frame_origin_and_client_size(window), expected)
                 self.assertEqual(placed, expected)
-
-    def frame_origin_and_client_size(self, window):
-        client = self.x.client_rect(window)
-        extents = self.x.frame_extents(window)
-        if len(extents) != 4:
-            return None
-        left, _, top, _ = extents
-        return (client.left - left, client.top - top), (client.width, client.height)
 
     def test_result_shows_after_leaving_the_entry(self):
         # X does not expose the texts, so the pictures of the result and the

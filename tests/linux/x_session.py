@@ -1,6 +1,7 @@
 """A private X display (Xvfb on a free display of its own) with a window
-manager (openbox), the program started on it, and what a user can see and do
-there, through Debian's X tools: xdotool, xprop, xwininfo and import.
+manager (openbox unless another is named), the program started on it, and
+what a user can see and do there, through Debian's X tools: xdotool, xprop,
+xwininfo and import.
 
 Every process started here dies with the driver, even when it is killed."""
 
@@ -112,6 +113,38 @@ def private_environment(home):
 
 
 @dataclass(frozen=True)
+class WindowManager:
+    name: str
+    command: tuple
+
+
+OPENBOX = WindowManager("openbox", ("openbox", "--sm-disable"))
+
+
+class SessionBus:
+    """The session bus of the X session's user, where a user's session puts
+    it: $XDG_RUNTIME_DIR/bus. Services start on demand from it."""
+
+    def __init__(self, env):
+        self._env = env
+        self._path = os.path.join(env["XDG_RUNTIME_DIR"], "bus")
+        self.address = "unix:path=" + self._path
+
+    def __enter__(self):
+        self._daemon = spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                              "--address=" + self.address], self._env)
+        try:
+            wait_until(lambda: os.path.exists(self._path), "the session bus", STARTUP_SECONDS)
+        except BaseException:
+            stop(self._daemon)
+            raise
+        return self
+
+    def __exit__(self, *_):
+        stop(self._daemon)
+
+
+@dataclass(frozen=True)
 class Rect:
     left: int
     top: int
@@ -145,21 +178,29 @@ class Program:
 
 
 class XSession:
-    """Xvfb and openbox on a display of their own, for one test class."""
+    """Xvfb and a window manager on a display of their own, for one test
+    class; with a session bus where the window manager or the test needs
+    one."""
 
-    def __init__(self, screen="1280x1024"):
+    def __init__(self, screen="1280x1024", window_manager=OPENBOX, session_bus=False):
         self._screen = screen
+        self._window_manager = window_manager
+        self._session_bus = session_bus
 
     def __enter__(self):
         self._home = tempfile.TemporaryDirectory(prefix="pyrolune-e2e-")
         _undo_on_signal.append(self._home.cleanup)
-        self._processes = []
+        self._stops = []
         try:
             self.display = self._start_server()
             self.env = dict(private_environment(self._home.name), DISPLAY=self.display)
-            self._processes.append(spawn(["openbox", "--sm-disable"], self.env))
+            if self._session_bus:
+                bus = SessionBus(self.env).__enter__()
+                self._stops.append(bus.__exit__)
+                self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+            self._start_process(spawn(list(self._window_manager.command), self.env))
             wait_until(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                       "openbox to manage the display", STARTUP_SECONDS)
+                       f"{self._window_manager.name} to manage the display", STARTUP_SECONDS)
             self._settle_keyboard()
         except BaseException:
             self.__exit__(None, None, None)
@@ -167,9 +208,12 @@ class XSession:
         return self
 
     def __exit__(self, *_):
-        for process in reversed(self._processes):
-            stop(process)
+        for stop_one in reversed(self._stops):
+            stop_one()
         self._home.cleanup()
+
+    def _start_process(self, process):
+        self._stops.append(lambda: stop(process))
 
     def _settle_keyboard(self):
         """The first key sent through XTest tells every client of a new
@@ -190,7 +234,7 @@ class XSession:
     def _start_server(self):
         read_end, write_end = os.pipe()
         try:
-            self._processes.append(spawn(
+            self._start_process(spawn(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self._screen + "x24",
                  "-nolisten", "tcp"], os.environ, pass_fds=(write_end,)))
             os.close(write_end)
@@ -282,6 +326,16 @@ class XSession:
         client area."""
         value = self.x("xprop", "-id", str(window), "-notype", "_NET_FRAME_EXTENTS")
         return tuple(int(number) for number in re.findall(r"\d+", value.partition("=")[2]))
+
+    def frame_origin_and_client_size(self, window):
+        """Where the window manager's frame begins and how large the client
+        area inside it is; None while the frame is not known."""
+        client = self.client_rect(window)
+        extents = self.frame_extents(window)
+        if len(extents) != 4:
+            return None
+        left, _, top, _ = extents
+        return (client.left - left, client.top - top), (client.width, client.height)
 
     def atoms(self, window, property_name):
         value = self.x("xprop", "-id", str(window), "-notype", property_name)
