@@ -2,24 +2,37 @@
 # Installs, through apt-get, whatever Pyrolune needs that is not already on
 # this Debian 12 or 13 machine. Each argument names a group below; without
 # any, `native`, which builds, runs and tests the Linux program. Does nothing
-# when all is there. Package names are the release's own, unversioned, so one
+# when all is there; on a terminal apt shows its progress. Package names are the release's own, unversioned, so one
 # list serves both releases; a group of one release alone goes in its
 # `_debianNN` list.
 set -eu
 
-# The Linux program: build, tests on a private X display and through AT-SPI,
-# the Debian package and its checks. The release build's configure looks for
-# all of these, so `scripts/run.sh` needs them too.
-native="cmake ninja-build g++ libgtest-dev googletest python3
-qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
-xvfb openbox xdotool x11-utils imagemagick librsvg2-bin libxml2-utils
-fonts-dejavu-core fonts-liberation
+# What builds and runs the Linux program (`scripts/run.sh`): the compiler,
+# CMake and Ninja, Qt, the fonts of the layouts, and dpkg-buildflags for the
+# release build's hardening. A configure without the tests
+# (-DPYROLUNE_TESTS=OFF) looks for nothing more.
+run="cmake ninja-build g++ dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+libgl-dev libxcb1-dev fonts-liberation"
+run_debian12=""
+run_debian13=""
+
+# What tests it: GoogleTest, the private X display and the window managers
+# the end-to-end tests run under (KWin draws its frame with Breeze), AT-SPI,
+# the Debian package's checks.
+test="libgtest-dev googletest python3
+xvfb xdotool wmctrl x11-utils imagemagick librsvg2-bin libxml2-utils fonts-dejavu-core
+openbox xfwm4 fluxbox icewm metacity kwin-x11 kwin-style-breeze
 dbus dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6 qt6-gtk-platformtheme
-desktop-file-utils appstream dpkg-dev lintian"
-native_debian12=""
+desktop-file-utils appstream lintian"
+test_debian12=""
 # Debian 13 on: a screen reader and its speech server, for the test of what
 # is spoken of a new result (Debian 12's Qt 6.4 announces none).
-native_debian13="orca speech-dispatcher espeak-ng"
+test_debian13="orca speech-dispatcher espeak-ng"
+
+# Both: what the debug and deb workflows need.
+native="$run $test"
+native_debian12="$run_debian12 $test_debian12"
+native_debian13="$run_debian13 $test_debian13"
 
 # The Windows programs: both cross compilers, Wine to run the tests, and the
 # emulated 32-bit PC that runs the 32-bit program (scripts/windows32-image.sh,
@@ -55,8 +68,8 @@ esac
 packages=""
 for group in "$@"; do
   case "$group" in
-    native|windows|fuzz|web|debian13) ;;
-    *) echo "install-deps.sh: unknown group '$group' (native, windows, fuzz, web, debian13)" >&2; exit 2 ;;
+    run|test|native|windows|fuzz|web|debian13) ;;
+    *) echo "install-deps.sh: unknown group '$group' (run, test, native, windows, fuzz, web, debian13)" >&2; exit 2 ;;
   esac
   eval "packages=\"\$packages \$$group \$${group}_debian$release\""
 done
@@ -73,6 +86,10 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing:$missing"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+# apt's progress on a terminal; a log (CI's) gets its lines without it.
+quiet=""
+[ -t 1 ] || quiet="-q"
 # shellcheck disable=SC2086
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get update $quiet
+# shellcheck disable=SC2086
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $quiet $missing
