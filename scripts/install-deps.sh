@@ -26,8 +26,10 @@ dbus dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6 qt6-gtk-platform
 desktop-file-utils appstream lintian"
 test_debian12=""
 # Debian 13 on: a screen reader and its speech server, for the test of what
-# is spoken of a new result (Debian 12's Qt 6.4 announces none).
-test_debian13="orca speech-dispatcher espeak-ng"
+# is spoken of a new result (Debian 12's Qt 6.4 announces none); KWin 6's
+# shortcut daemon, without which Alt+F4 closes nothing (kwin-x11 does not
+# depend on it).
+test_debian13="orca speech-dispatcher espeak-ng kglobalacceld"
 
 # Both: what the debug and deb workflows need.
 native="$run $test"
