@@ -198,9 +198,7 @@ class XSession:
                 bus = SessionBus(self.env).__enter__()
                 self._stops.append(bus.__exit__)
                 self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
-            self._start_process(spawn(list(self._window_manager.command), self.env))
-            wait_until(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                       f"{self._window_manager.name} to manage the display", STARTUP_SECONDS)
+            self._start_window_manager()
             self._settle_keyboard()
         except BaseException:
             self.__exit__(None, None, None)
@@ -211,6 +209,25 @@ class XSession:
         for stop_one in reversed(self._stops):
             stop_one()
         self._home.cleanup()
+
+    def _start_window_manager(self):
+        name = self._window_manager.name
+        log_path = os.path.join(self._home.name, name + ".log")
+        with open(log_path, "wb") as log:
+            manager = spawn(list(self._window_manager.command), self.env, output=log)
+        self._start_process(manager)
+
+        def managing():
+            if manager.poll() is not None:
+                with open(log_path, encoding="utf-8", errors="replace") as log:
+                    raise AssertionError(f"{name} ended with {manager.returncode}:\n{log.read()}")
+            return "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+
+        try:
+            wait_until(managing, f"{name} to manage the display", STARTUP_SECONDS)
+        except AssertionError as failure:
+            with open(log_path, encoding="utf-8", errors="replace") as log:
+                raise AssertionError(f"{failure}\n{name} said:\n{log.read()}") from None
 
     def _start_process(self, process):
         self._stops.append(lambda: stop(process))
