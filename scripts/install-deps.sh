@@ -2,7 +2,8 @@
 # Installs, through apt-get, whatever Pyrolune needs that is not already on
 # this Debian 12 or 13 machine. Each argument names a group below; without
 # any, `native`, which builds, runs and tests the Linux program. Does nothing
-# when all is there; on a terminal apt shows its progress. Package names are the release's own, unversioned, so one
+# when all is there; on a terminal apt shows its progress. A group's `_bare`
+# list comes without the packages its members merely recommend. Package names are the release's own, unversioned, so one
 # list serves both releases; a group of one release alone goes in its
 # `_debianNN` list.
 set -eu
@@ -16,14 +17,15 @@ libgl-dev libxcb1-dev fonts-liberation"
 run_debian12=""
 run_debian13=""
 
-# What tests it: GoogleTest, the private X display and the window managers
-# the end-to-end tests run under (KWin draws its frame with Breeze), AT-SPI,
-# the Debian package's checks.
+# What tests it: GoogleTest, the private X display, AT-SPI, the Debian
+# package's checks; and the window managers the end-to-end tests run under
+# (KWin draws its frame with Breeze), bare: what KWin recommends is a whole
+# desktop, some 900 packages on Debian 12.
 test="libgtest-dev googletest python3
 xvfb xdotool wmctrl x11-utils imagemagick librsvg2-bin libxml2-utils fonts-dejavu-core
-openbox xfwm4 fluxbox icewm metacity kwin-x11 kwin-style-breeze
-dbus dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6 qt6-gtk-platformtheme
+openbox dbus dbus-daemon at-spi2-core python3-pyatspi libx11-6 libxtst6 qt6-gtk-platformtheme
 desktop-file-utils appstream lintian"
+test_bare="xfwm4 fluxbox icewm metacity kwin-x11 kwin-style-breeze"
 test_debian12=""
 # Debian 13 on: a screen reader and its speech server, for the test of what
 # is spoken of a new result (Debian 12's Qt 6.4 announces none); KWin 6's
@@ -35,6 +37,7 @@ test_debian13="orca speech-dispatcher espeak-ng kglobalacceld"
 native="$run $test"
 native_debian12="$run_debian12 $test_debian12"
 native_debian13="$run_debian13 $test_debian13"
+native_bare="$test_bare"
 
 # The Windows programs: both cross compilers, Wine to run the tests, and the
 # emulated 32-bit PC that runs the 32-bit program (scripts/windows32-image.sh,
@@ -68,30 +71,39 @@ esac
 
 [ $# -gt 0 ] || set -- native
 packages=""
+bare=""
 for group in "$@"; do
   case "$group" in
     run|test|native|windows|fuzz|web|debian13) ;;
     *) echo "install-deps.sh: unknown group '$group' (run, test, native, windows, fuzz, web, debian13)" >&2; exit 2 ;;
   esac
   eval "packages=\"\$packages \$$group \$${group}_debian$release\""
+  eval "bare=\"\$bare \${${group}_bare:-}\""
 done
 
-
-missing=""
-for package in $packages; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing="$missing $package"
-  fi
-done
-[ -z "$missing" ] && exit 0
+missing_of() {
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      printf ' %s' "$package"
+    fi
+  done
+}
+# shellcheck disable=SC2086
+missing=$(missing_of $packages)
+# shellcheck disable=SC2086
+missing_bare=$(missing_of $bare)
+[ -z "$missing$missing_bare" ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing:$missing"
+echo "Installing:$missing$missing_bare"
 # apt's progress on a terminal; a log (CI's) gets its lines without it.
 quiet=""
 [ -t 1 ] || quiet="-q"
 # shellcheck disable=SC2086
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get update $quiet
 # shellcheck disable=SC2086
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $quiet $missing
+[ -z "$missing" ] || $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $quiet $missing
+# shellcheck disable=SC2086
+[ -z "$missing_bare" ] ||
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $quiet $missing_bare

@@ -43,7 +43,8 @@ def accessible_session():
         # libatspi finds its bus through this process's own environment: the
         # developer's desktop and its AT-SPI bus must stay out of it.
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-        os.environ.update(DISPLAY=x.display, DBUS_SESSION_BUS_ADDRESS=x.env["DBUS_SESSION_BUS_ADDRESS"])
+        os.environ.update(DISPLAY=x.display,
+                          DBUS_SESSION_BUS_ADDRESS=x.env["DBUS_SESSION_BUS_ADDRESS"])
         yield x
 
 

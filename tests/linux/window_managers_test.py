@@ -8,8 +8,8 @@ import os
 import shutil
 import unittest
 
-from program_test import (APPLICATION_TITLE, CALCULATOR, ENTRY, FORMULAE, FORMULAE_BUTTON, PROGRAM, RESULT,
-                          SETTLE_SECONDS, STAY_ON_TOP_BOX, Looks)
+from program_test import (APPLICATION_TITLE, CALCULATOR, ENTRY, FORMULAE, FORMULAE_BUTTON,
+                          PROGRAM, RESULT, SETTLE_SECONDS, STAY_ON_TOP_BOX, Looks)
 from x_session import OPENBOX, WindowManager, XSession, last_value, missing_tools, wait_until
 
 # KWin draws no frame without its Breeze decoration (kwin-style-breeze).
@@ -95,7 +95,8 @@ class Scenario:
             wait_until(lambda: (ABOVE in self.x.atoms(self.main, "_NET_WM_STATE")) == ticked,
                        f"{ABOVE} {'set' if ticked else 'cleared'}")
             self.test.assertEqual(self.x.windows(CALCULATOR.title), [self.main])
-            self.assertPlaced(self.main, CALCULATOR, f"after Stay on top {'on' if ticked else 'off'}")
+            self.assertPlaced(self.main, CALCULATOR,
+                              f"after Stay on top {'on' if ticked else 'off'}")
 
     def show_formulae(self):
         self.x.activate(self.main)
@@ -149,7 +150,8 @@ class Scenario:
         placed = last_value(
             lambda: self.x.viewable(window) and self.x.frame_origin_and_client_size(window),
             expected)
-        self.test.assertEqual(placed, expected, f"{designed.title} {when}: frame origin, client size")
+        self.test.assertEqual(placed, expected,
+                              f"{designed.title} {when}: frame origin, client size")
 
 
 if __name__ == "__main__":
