@@ -4,22 +4,28 @@ with a session bus (KWin's shortcuts and Xfwm4's settings live on it).
 
 The program comes from the environment: PYROLUNE_PROGRAM."""
 
+import glob
 import os
 import shutil
 import unittest
 
 from program_test import (APPLICATION_TITLE, CALCULATOR, ENTRY, FORMULAE, FORMULAE_BUTTON,
                           PROGRAM, RESULT, SETTLE_SECONDS, STAY_ON_TOP_BOX, Looks)
-from x_session import OPENBOX, WindowManager, XSession, last_value, missing_tools, wait_until
+from x_session import (OPENBOX, SessionService, WindowManager, XSession, last_value,
+                       missing_tools, wait_until)
 
-# KWin draws no frame without its Breeze decoration (kwin-style-breeze).
+# KWin draws no frame without its Breeze decoration (kwin-style-breeze), and
+# takes its shortcuts (Alt+F4) from the global shortcut daemon: KWin 6's
+# (Debian 13) is started by the session, KWin 5's by the bus on demand.
+KGLOBALACCELD = tuple(SessionService((path,), "org.kde.kglobalaccel")
+                      for path in glob.glob("/usr/lib/*/libexec/kglobalacceld"))
 WINDOW_MANAGERS = (
     OPENBOX,
     WindowManager("xfwm4", ("xfwm4",)),
     WindowManager("fluxbox", ("fluxbox",)),
     WindowManager("icewm", ("icewm",)),
     WindowManager("metacity", ("metacity",)),
-    WindowManager("kwin_x11", ("kwin_x11",)),
+    WindowManager("kwin_x11", ("kwin_x11",), KGLOBALACCELD),
 )
 
 ABOVE = "_NET_WM_STATE_ABOVE"
@@ -33,7 +39,7 @@ SIZE_REQUESTS = (
 
 
 def setUpModule():
-    missing = missing_tools() + [tool for tool in ("wmctrl", "dbus-daemon")
+    missing = missing_tools() + [tool for tool in ("wmctrl", "dbus-daemon", "dbus-send")
                                  + tuple(manager.command[0] for manager in WINDOW_MANAGERS)
                                  if shutil.which(tool) is None]
     if missing:

@@ -113,9 +113,18 @@ def private_environment(home):
 
 
 @dataclass(frozen=True)
+class SessionService:
+    """A program that a desktop session starts before its window manager,
+    known as started once it owns its name on the session bus."""
+    command: tuple
+    bus_name: str
+
+
+@dataclass(frozen=True)
 class WindowManager:
     name: str
     command: tuple
+    services: tuple = ()  # of SessionService
 
 
 OPENBOX = WindowManager("openbox", ("openbox", "--sm-disable"))
@@ -210,7 +219,16 @@ class XSession:
             stop_one()
         self._home.cleanup()
 
+    def _start_service(self, service):
+        self._start_process(spawn(list(service.command), self.env))
+        wait_until(lambda: "true" in self.x(
+            "dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+            "org.freedesktop.DBus.NameHasOwner", "string:" + service.bus_name),
+                   f"{service.bus_name} on the session bus", STARTUP_SECONDS)
+
     def _start_window_manager(self):
+        for service in self._window_manager.services:
+            self._start_service(service)
         name = self._window_manager.name
         log_path = os.path.join(self._home.name, name + ".log")
         with open(log_path, "wb") as log:
