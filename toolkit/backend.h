@@ -88,6 +88,11 @@ class FormPeer {
   virtual void SetStayOnTop(bool stayOnTop) = 0;
   // Makes the window active again, as after a modal box.
   virtual void Activate() = 0;
+  // Back to its designed place and size, neither minimised, maximised nor
+  // full-screen: where the system did any of these to a fixed frame
+  // (input::WindowStateChanged). A back end that never reports it needs
+  // nothing here.
+  virtual void Restore() {}
 };
 
 enum class ErrorChoice { Ok, Cancel };

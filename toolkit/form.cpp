@@ -58,6 +58,10 @@ void TForm::Show() {
       focusedItem_ = focused_->FocusItem();
     }
   }
+  if (minimized_) {
+    minimized_ = false;
+    peer_->Restore();
+  }
   peer_->Show();
   if (first && focused_) {
     GiveNativeFocus(*focused_, focusedItem_, FocusCause::FirstShow);

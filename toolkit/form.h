@@ -40,9 +40,12 @@ class TForm : public TComponent {
   void SetOnTaskbar(bool onTaskbar) { onTaskbar_ = onTaskbar; }
 
   bool Visible() const { return visible_; }
-  // Shows the window, or brings it to the front if it is already shown.
+  // Shows the window, or brings it to the front if it is already shown; a
+  // window the window manager minimised comes back as it was.
   void Show();
   void Hide();
+  // The window manager minimised the window (true) or brought it back.
+  void NoteMinimized(bool minimized) { minimized_ = minimized; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   TFormStyle FormStyle() const { return formStyle_; }
@@ -107,6 +110,7 @@ class TForm : public TComponent {
   TFormStyle formStyle_ = TFormStyle::fsNormal;
   bool onTaskbar_ = false;
   bool visible_ = false;
+  bool minimized_ = false;
   bool enabled_ = true;
   bool shownBefore_ = false;
   TWinControl* focused_ = nullptr;

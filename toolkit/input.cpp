@@ -233,6 +233,17 @@ void CloseRequested(TForm& form) {
   });
 }
 
+void WindowStateChanged(TForm& form, WindowState state) {
+  Application.Guarded([&] {
+    // Both border styles are fixed frames: the window keeps its designed
+    // size and place.
+    if (state == WindowState::Maximized || state == WindowState::FullScreen) {
+      form.Peer()->Restore();
+    }
+    form.NoteMinimized(state == WindowState::Minimized);
+  });
+}
+
 void ApplicationActivated() {
   Application.Guarded([] {
     if (TForm* form = FormToActivate()) {

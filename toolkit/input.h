@@ -19,6 +19,9 @@ class TWinControl;
 // a program's windows and closing a secondary one to the program (the page).
 enum class Key { Tab, Up, Down, Left, Right, Space, Enter, F6, Escape };
 
+// What the window manager has made of a top-level window.
+enum class WindowState { Normal, Minimized, Maximized, FullScreen };
+
 struct KeyModifiers {
   bool shift = false;
   bool control = false;
@@ -52,6 +55,10 @@ void TextEdited(TWinControl& control, std::string utf8);
 void FormActivated(TForm& form);
 // The user asked to close the form's window (close box, Alt+F4, menu).
 void CloseRequested(TForm& form);
+// The window manager changed the state of the form's window, whatever its
+// frame offers: some minimise, maximise or fill the screen with a fixed
+// frame, by their own keys, menus and boxes or at another program's request.
+void WindowStateChanged(TForm& form, WindowState state);
 // The program as a whole became active (its taskbar button clicked, or the
 // system passing it the activation of a window that went away): the core
 // activates the form the user expects.

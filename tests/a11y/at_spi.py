@@ -10,7 +10,7 @@ import contextlib
 import os
 import shutil
 
-from x_session import STARTUP_SECONDS, XSession, missing_tools, spawn, stop, wait_until
+from x_session import STARTUP_SECONDS, XSession, missing_tools, wait_until
 
 try:
     import pyatspi
@@ -33,40 +33,18 @@ def missing_session_tools():
     return missing
 
 
-class SessionBus:
-    """The session bus of the X session's user, where a user's session puts
-    it: $XDG_RUNTIME_DIR/bus. The AT-SPI bus starts on demand from it."""
-
-    def __init__(self, env):
-        self._env = env
-        self._path = os.path.join(env["XDG_RUNTIME_DIR"], "bus")
-        self.address = "unix:path=" + self._path
-
-    def __enter__(self):
-        self._daemon = spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                              "--address=" + self.address], self._env)
-        try:
-            wait_until(lambda: os.path.exists(self._path), "the session bus", STARTUP_SECONDS)
-        except BaseException:
-            stop(self._daemon)
-            raise
-        return self
-
-    def __exit__(self, *_):
-        stop(self._daemon)
-
-
 @contextlib.contextmanager
 def accessible_session():
     """An XSession whose programs start with Qt's AT-SPI bridge on, on a
-    session bus that this process reads too."""
-    with XSession() as x, SessionBus(x.env) as bus:
-        x.env = dict(x.env, DBUS_SESSION_BUS_ADDRESS=bus.address,
-                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    session bus that this process reads too (the AT-SPI bus starts on
+    demand from it)."""
+    with XSession(session_bus=True) as x:
+        x.env = dict(x.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # libatspi finds its bus through this process's own environment: the
         # developer's desktop and its AT-SPI bus must stay out of it.
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-        os.environ.update(DISPLAY=x.display, DBUS_SESSION_BUS_ADDRESS=bus.address)
+        os.environ.update(DISPLAY=x.display,
+                          DBUS_SESSION_BUS_ADDRESS=x.env["DBUS_SESSION_BUS_ADDRESS"])
         yield x
 
 

@@ -13,6 +13,7 @@ import unittest
 from dataclasses import dataclass
 
 from ink import Picture
+from keymap_watch import KeymapWatch
 from x_session import (STARTUP_SECONDS, Rect, XSession, last_value, missing_tools,
                        private_environment, wait_until)
 
@@ -46,6 +47,8 @@ FORMULAE_BUTTON = (137, 171)
 
 ABOVE = "_NET_WM_STATE_ABOVE"
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+# Long enough for an event that should not come.
+SETTLE_SECONDS = 2
 
 
 def setUpModule():
@@ -94,16 +97,8 @@ class RunningProgram(OnDisplay):
             with self.subTest(designed.title):
                 window = open_window()
                 expected = (designed.frame_origin, designed.client_size)
-                placed = last_value(lambda: self.frame_origin_and_client_size(window), expected)
+                placed = last_value(lambda: self.x.frame_origin_and_client_size(window), expected)
                 self.assertEqual(placed, expected)
-
-    def frame_origin_and_client_size(self, window):
-        client = self.x.client_rect(window)
-        extents = self.x.frame_extents(window)
-        if len(extents) != 4:
-            return None
-        left, _, top, _ = extents
-        return (client.left - left, client.top - top), (client.width, client.height)
 
     def test_result_shows_after_leaving_the_entry(self):
         # X does not expose the texts, so the pictures of the result and the
@@ -481,6 +476,19 @@ class StartUpFailure(OnDisplay):
                 wait_until(lambda: self.x.active_window() == box, "the error box to be active")
                 self.x.press(key)
                 self.assertExits(program, 217)
+
+
+class SessionKeyboard(OnDisplay):
+    """The keys of a test reach a keyboard whose map is settled: at a change
+    of map the window manager lets go of its bindings and takes them anew,
+    and a key sent meanwhile (Alt+F4) goes past it to the program."""
+
+    def test_first_key_brings_no_new_keymap(self):
+        with KeymapWatch(self.x.display) as watch:
+            self.x.press("shift")
+            # Polled a while: the change would come as the server takes the key.
+            self.assertEqual(last_value(watch.changes, 1, SETTLE_SECONDS), 0,
+                             "keymap changes heard")
 
 
 class QtOptions(OnDisplay):

@@ -1,6 +1,7 @@
 """A private X display (Xvfb on a free display of its own) with a window
-manager (openbox), the program started on it, and what a user can see and do
-there, through Debian's X tools: xdotool, xprop, xwininfo and import.
+manager (openbox unless another is named), the program started on it, and
+what a user can see and do there, through Debian's X tools: xdotool, xprop,
+xwininfo and import.
 
 Every process started here dies with the driver, even when it is killed."""
 
@@ -14,6 +15,8 @@ import subprocess
 import tempfile
 import time
 from dataclasses import dataclass
+
+from keymap_watch import KeymapWatch
 
 TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import")
 STARTUP_SECONDS = 30
@@ -110,6 +113,47 @@ def private_environment(home):
 
 
 @dataclass(frozen=True)
+class SessionService:
+    """A program that a desktop session starts before its window manager,
+    known as started once it owns its name on the session bus."""
+    command: tuple
+    bus_name: str
+
+
+@dataclass(frozen=True)
+class WindowManager:
+    name: str
+    command: tuple
+    services: tuple = ()  # of SessionService
+
+
+OPENBOX = WindowManager("openbox", ("openbox", "--sm-disable"))
+
+
+class SessionBus:
+    """The session bus of the X session's user, where a user's session puts
+    it: $XDG_RUNTIME_DIR/bus. Services start on demand from it."""
+
+    def __init__(self, env):
+        self._env = env
+        self._path = os.path.join(env["XDG_RUNTIME_DIR"], "bus")
+        self.address = "unix:path=" + self._path
+
+    def __enter__(self):
+        self._daemon = spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                              "--address=" + self.address], self._env)
+        try:
+            wait_until(lambda: os.path.exists(self._path), "the session bus", STARTUP_SECONDS)
+        except BaseException:
+            stop(self._daemon)
+            raise
+        return self
+
+    def __exit__(self, *_):
+        stop(self._daemon)
+
+
+@dataclass(frozen=True)
 class Rect:
     left: int
     top: int
@@ -143,35 +187,89 @@ class Program:
 
 
 class XSession:
-    """Xvfb and openbox on a display of their own, for one test class."""
+    """Xvfb and a window manager on a display of their own, for one test
+    class; with a session bus where the window manager or the test needs
+    one."""
 
-    def __init__(self, screen="1280x1024"):
+    def __init__(self, screen="1280x1024", window_manager=OPENBOX, session_bus=False):
         self._screen = screen
+        self._window_manager = window_manager
+        self._session_bus = session_bus
 
     def __enter__(self):
         self._home = tempfile.TemporaryDirectory(prefix="pyrolune-e2e-")
         _undo_on_signal.append(self._home.cleanup)
-        self._processes = []
+        self._stops = []
         try:
             self.display = self._start_server()
             self.env = dict(private_environment(self._home.name), DISPLAY=self.display)
-            self._processes.append(spawn(["openbox", "--sm-disable"], self.env))
-            wait_until(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                       "openbox to manage the display", STARTUP_SECONDS)
+            if self._session_bus:
+                bus = SessionBus(self.env).__enter__()
+                self._stops.append(bus.__exit__)
+                self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+            self._start_window_manager()
+            self._settle_keyboard()
         except BaseException:
             self.__exit__(None, None, None)
             raise
         return self
 
     def __exit__(self, *_):
-        for process in reversed(self._processes):
-            stop(process)
+        for stop_one in reversed(self._stops):
+            stop_one()
         self._home.cleanup()
+
+    def _start_service(self, service):
+        self._start_process(spawn(list(service.command), self.env))
+        wait_until(lambda: "true" in self.x(
+            "dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+            "org.freedesktop.DBus.NameHasOwner", "string:" + service.bus_name),
+                   f"{service.bus_name} on the session bus", STARTUP_SECONDS)
+
+    def _start_window_manager(self):
+        for service in self._window_manager.services:
+            self._start_service(service)
+        name = self._window_manager.name
+        log_path = os.path.join(self._home.name, name + ".log")
+        with open(log_path, "wb") as log:
+            manager = spawn(list(self._window_manager.command), self.env, output=log)
+        self._start_process(manager)
+
+        def managing():
+            if manager.poll() is not None:
+                with open(log_path, encoding="utf-8", errors="replace") as log:
+                    raise AssertionError(f"{name} ended with {manager.returncode}:\n{log.read()}")
+            return "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+
+        try:
+            wait_until(managing, f"{name} to manage the display", STARTUP_SECONDS)
+        except AssertionError as failure:
+            with open(log_path, encoding="utf-8", errors="replace") as log:
+                raise AssertionError(f"{failure}\n{name} said:\n{log.read()}") from None
+
+    def _start_process(self, process):
+        self._stops.append(lambda: stop(process))
+
+    def _settle_keyboard(self):
+        """The first key sent through XTest tells every client of a new
+        keymap (the core keyboard takes on the XTest keyboard's). A window
+        manager then lets go of its key bindings and takes them anew, and a
+        key that comes meanwhile (the F4 of Alt+F4, on a busy machine) passes
+        it by and goes to the program. So one harmless key goes first, and a
+        window mapped after it shows when the window manager has handled the
+        change: it takes windows in in the order it hears of them."""
+        with KeymapWatch(self.display) as watch:
+            self.x("xdotool", "key", "shift")
+            wait_until(watch.changes, "the keymap of the XTest keyboard", STARTUP_SECONDS)
+            window = watch.map_window()
+            wait_until(lambda: "window state" in self.x("xprop", "-id", str(window), "WM_STATE"),
+                       "the window manager to take a window in", STARTUP_SECONDS)
+            watch.destroy_window(window)
 
     def _start_server(self):
         read_end, write_end = os.pipe()
         try:
-            self._processes.append(spawn(
+            self._start_process(spawn(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self._screen + "x24",
                  "-nolisten", "tcp"], os.environ, pass_fds=(write_end,)))
             os.close(write_end)
@@ -263,6 +361,16 @@ class XSession:
         client area."""
         value = self.x("xprop", "-id", str(window), "-notype", "_NET_FRAME_EXTENTS")
         return tuple(int(number) for number in re.findall(r"\d+", value.partition("=")[2]))
+
+    def frame_origin_and_client_size(self, window):
+        """Where the window manager's frame begins and how large the client
+        area inside it is; None while the frame is not known."""
+        client = self.client_rect(window)
+        extents = self.frame_extents(window)
+        if len(extents) != 4:
+            return None
+        left, _, top, _ = extents
+        return (client.left - left, client.top - top), (client.width, client.height)
 
     def atoms(self, window, property_name):
         value = self.x("xprop", "-id", str(window), "-notype", property_name)

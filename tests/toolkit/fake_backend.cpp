@@ -119,6 +119,7 @@ class FakeFormPeer : public tk::headless::FormPeer {
     backend_.activeWindow = &form_;
     Log("activated");
   }
+  void Restore() override { Log("restored"); }
 
  private:
   NativeWindow& Native() { return backend_.Window(form_); }

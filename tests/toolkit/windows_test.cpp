@@ -118,6 +118,50 @@ TEST_F(WindowsTest, StayOnTopFollowsTheUsersChangesOnly) {
   }
 }
 
+// Some window managers minimise, maximise or fill the screen with a fixed
+// frame whatever it offers: the frame comes back to its designed size at
+// once, and a minimised window when the program shows it.
+TEST_F(WindowsTest, WhatTheWindowManagerDidToAFixedFrameIsUndone) {
+  using tk::WindowState;
+  struct Row {
+    const char* step;
+    std::function<void(SimulatedUser&)> act;
+    std::vector<std::string> pushed;
+  };
+  const auto report = [](tk::TForm& form, WindowState state) {
+    tk::input::WindowStateChanged(form, state);
+  };
+  const Row rows[] = {
+      {"the calculator maximised",
+       [&](SimulatedUser&) { report(*Form1, WindowState::Maximized); },
+       {"Form1 restored"}},
+      {"the formulae window full-screen",
+       [&](SimulatedUser&) { report(*Form2, WindowState::FullScreen); },
+       {"Form2 restored"}},
+      {"the formulae window minimised, then Formulae",
+       [&](SimulatedUser& user) {
+         report(*Form2, WindowState::Minimized);
+         user.Click(*Form1->Button2);
+       },
+       {"Form2 restored", "Form2 shown"}},
+      {"Formulae again", [](SimulatedUser& user) { user.Click(*Form1->Button2); }, {"Form2 shown"}},
+      {"minimised and brought back by the window manager, then Formulae",
+       [&](SimulatedUser& user) {
+         report(*Form2, WindowState::Minimized);
+         report(*Form2, WindowState::Normal);
+         user.Click(*Form1->Button2);
+       },
+       {"Form2 shown"}},
+  };
+  user_.Click(*Form1->Button2);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.step);
+    backend_.log.clear();
+    row.act(user_);
+    EXPECT_EQ(backend_.log, row.pushed);
+  }
+}
+
 TEST_F(WindowsTest, MessageBoxDisablesTheShownWindowsUntilDismissed) {
   struct Row {
     const char* name;

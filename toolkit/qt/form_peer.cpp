@@ -1,12 +1,13 @@
 // Implements FormPeer for Qt: the form's top-level window at its designed
 // place and client size, fixed, with a close box only; reports activation and
-// close requests; shows, hides, raises and re-activates it; keeps it
-// above other windows on request; keeps every form but the main one off the
-// taskbar.
+// close requests and what the window manager did to its state; shows,
+// hides, raises, re-activates and restores it; keeps it above other windows
+// on request; keeps every form but the main one off the taskbar.
 
 #include "toolkit/qt/form_peer.h"
 
 #include <QCloseEvent>
+#include <QMetaObject>
 #include <QWindow>
 
 #include "toolkit/form.h"
@@ -16,6 +17,16 @@
 
 namespace tk::qt {
 namespace {
+
+WindowState WindowStateOf(Qt::WindowStates states) {
+  if (states & Qt::WindowMinimized) {
+    return WindowState::Minimized;
+  }
+  if (states & Qt::WindowFullScreen) {
+    return WindowState::FullScreen;
+  }
+  return states & Qt::WindowMaximized ? WindowState::Maximized : WindowState::Normal;
+}
 
 // The window and its controls' widgets are made at the first show, from the
 // form and its controls as they are then.
@@ -65,6 +76,14 @@ class QtFormPeer final : public FormPeer {
     }
   }
 
+  // Qt maps a minimised window again, and asks the window manager to drop
+  // the maximised and full-screen states.
+  void Restore() override {
+    if (window_) {
+      window_->setWindowState(Qt::WindowNoState);
+    }
+  }
+
  private:
   void Realize() {
     if (window_) {
@@ -105,6 +124,17 @@ bool FormWindow::event(QEvent* event) {
     input::FormActivated(form_);
   }
   return QWidget::event(event);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    // On the next turn of the loop: Qt is still taking in the new state, and
+    // a change made now would be lost.
+    QMetaObject::invokeMethod(
+        this, [this] { input::WindowStateChanged(form_, WindowStateOf(windowState())); },
+        Qt::QueuedConnection);
+  }
+  QWidget::changeEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,7 @@ class FormWindow final : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   // The core moves the focus between controls; Qt's own tab chain never does.
