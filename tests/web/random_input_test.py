@@ -128,8 +128,20 @@ class Calculator:
             f"Array.from({self.page.frame(FORMULAE)}.querySelectorAll('textarea'), "
             "e => (r => [r.left, r.top, r.width, r.height])(e.getBoundingClientRect()))")
         targets = {f"memo {number}": area(rect) for number, rect in enumerate(memos, 1)}
-        targets["formulae window"] = area(self.page.js(RECT.format(self.page.frame(FORMULAE))))
+        targets["formulae window"] = self._uncovered_formulae_frame()
         return targets
+
+    def _uncovered_formulae_frame(self):
+        """The formulae window's frame right of the calculator's: the two
+        overlap by a few pixels, and there, in the page, lies the calculator's
+        close box, which a user aiming at the formulae window does not press."""
+        frame = area(self.page.js(RECT.format(self.page.frame(FORMULAE))))
+        calculator = area(self.page.js(RECT.format(self.page.frame(CALCULATOR))))
+        covered_right = calculator.left + calculator.width
+        if calculator.left <= frame.left < covered_right:
+            return Area(covered_right, frame.top, frame.width - (covered_right - frame.left),
+                        frame.height)
+        return frame
 
     def active_title(self):
         return self.page.js("(f => f ? f.getAttribute('aria-label') : '')"
