@@ -159,8 +159,8 @@ EM_JS(void, MeasureLine, (const char* text, int pixels, int bold, int* size), {
   HEAP32[size >> 2] = Math.ceil(box.width);
   HEAP32[(size >> 2) + 1] = Math.ceil(box.height);
 });
-// The caption of a button, a check box or a radio item (-1 for the control's
-// own): the element its text is drawn in, and the box it has room in.
+// How wide a line the caption of a button, a check box or a radio item (-1
+// for the control's own) may be, as the page lays the control out.
 EM_JS(int, CaptionRoomOf, (int id, int item), {
   var element = Module.pyrolune.elements[id];
   var box = item >= 0 ? element.querySelectorAll("[data-item]")[item] : element;
@@ -192,7 +192,7 @@ EM_JS(void, SetCaptionPixels, (int id, int item, int pixels), {
   if (caption) caption.style.fontSize = pixels + "px";
 });
 // A line of text that only the page's and the user's styles resize: when it
-// changes size, every label is fitted again.
+// changes size, every label and control caption is fitted again.
 EM_JS(void, ListenForTextMetrics, (), {
   var W = Module.pyrolune;
   var sample = document.createElement("div");
