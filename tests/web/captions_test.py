@@ -26,6 +26,12 @@ tearDownModule = page_test.tearDownModule
 # The windows' labels, by the names their layouts give them.
 LABELS = (("Pyrolune", ("Label1", "Label2", "lblTemperature", "lblDegrees", "Label3")),
           ("Formulae", ("Label1", "Label2", "Label3")))
+# The captions of the windows' buttons, check boxes and radio items, by their
+# controls' names and the item (-1 for the control's own caption).
+CONTROL_CAPTIONS = (("Pyrolune", (("Button1", -1), ("Button2", -1), ("CheckBox1", -1),
+                                  ("RadioGroup1", 0), ("RadioGroup1", 1), ("RadioGroup1", 2),
+                                  ("RadioGroup2", 0), ("RadioGroup2", 1))),
+                    ("Formulae", ()))
 # WCAG 1.4.12's spacing, as its understanding document's test applies it.
 TEXT_SPACING = ("* { line-height: 1.5 !important; letter-spacing: 0.12em !important;"
                 " word-spacing: 0.16em !important; }"
@@ -119,20 +125,50 @@ FREE_RUN = """(function (frame, name, labels) {
           face: (""" + FACE + """)(client), text: label.textContent};
 })"""
 
-# The label's caption drawn alone, in its font, on its window's face, with
+# The element a caption is drawn in: a label, a button, the text beside a
+# check box's square or a radio item's circle; and the box it must keep to.
+CAPTION = """(function (frame, name, item) {
+  const control = frame.pyroluneClient.querySelector(`[data-name="${name}"]`);
+  const box = item === null || item < 0 ? control : control.querySelectorAll("[data-item]")[item];
+  return {box: box, caption: item === null ? control : box.querySelector("label") || box};
+})"""
+
+# Where a control's caption may show, in the page's pixels: its element
+# within the inside of the control's (or the item's) box, borders left out.
+CAPTION_RUN = """(function (frame, name, item) {
+  const {box, caption} = (""" + CAPTION + """)(frame, name, item);
+  const inside = element => {
+    const edge = element.getBoundingClientRect();
+    return {left: edge.left + element.clientLeft, top: edge.top + element.clientTop,
+            right: edge.left + element.clientLeft + element.clientWidth,
+            bottom: edge.top + element.clientTop + element.clientHeight};
+  };
+  const room = inside(box), own = caption === box ? room : caption.getBoundingClientRect();
+  const left = Math.max(room.left, own.left), top = Math.max(room.top, own.top);
+  return {x: left, y: top, width: Math.min(room.right, own.right) - left,
+          height: Math.min(room.bottom, own.bottom) - top,
+          face: (""" + FACE + """)(caption), text: caption.textContent};
+})"""
+
+# The caption drawn alone, in its font, on the face it lies on, with
 # room all round; its place in the page.
-ALONE = """(function (frame, name) {
-  const label = frame.pyroluneClient.querySelector(`[data-name="${name}"]`);
+ALONE = """(function (frame, name, item) {
+  const label = (""" + CAPTION + """)(frame, name, item).caption;
   const style = getComputedStyle(label);
   const alone = document.createElement("div");
   alone.id = "pyrolune-test-alone";
   alone.textContent = label.textContent;
-  alone.style.cssText = "position: fixed; left: 0; top: 0; z-index: 2147483647; " +
-                        "white-space: pre; padding: 8px 16px";
+  // At the fraction of a pixel its text starts at in the page (a centred
+  // caption's may not start on a whole one), so that it is inked alike.
+  const text = document.createRange();
+  text.selectNodeContents(label);
+  const start = text.getBoundingClientRect().left;
+  alone.style.cssText = `position: fixed; left: ${start - Math.floor(start)}px; top: 0; ` +
+                        "z-index: 2147483647; white-space: pre; padding: 8px 16px";
   for (const property of ["fontFamily", "fontSize", "fontWeight", "color"]) {
     alone.style[property] = style[property];
   }
-  alone.style.background = (""" + FACE + """)(frame.pyroluneClient);
+  alone.style.background = (""" + FACE + """)(label);
   document.body.append(alone);
   const box = alone.getBoundingClientRect();
   return {x: box.left, y: box.top, width: box.width, height: box.height};
@@ -165,26 +201,33 @@ class Captions(unittest.TestCase):
 
     def assertCaptionsWhole(self):
         labels = {title: names for title, names in LABELS}
-        for title, names in LABELS:
-            for name in names:
-                with self.subTest(f"{title} {name}"):
-                    # The page fits its labels again once the styles have
-                    # changed their text; what they show is judged after.
-                    deadline = time.monotonic() + SECONDS
-                    while True:
-                        fault = self.fault(title, name, labels[title])
-                        if fault is None or time.monotonic() > deadline:
-                            break
-                        time.sleep(0.1)
-                    self.assertIsNone(fault)
+        rows = [(title, name, None) for title, names in LABELS for name in names]
+        rows += [(title, name, item) for title, captions in CONTROL_CAPTIONS
+                 for name, item in captions]
+        for title, name, item in rows:
+            with self.subTest(f"{title} {name}" + ("" if item is None else f" {item}")):
+                # The page fits its captions again once the styles have
+                # changed their text; what they show is judged after.
+                deadline = time.monotonic() + SECONDS
+                while True:
+                    fault = self.fault(title, name, item, labels[title])
+                    if fault is None or time.monotonic() > deadline:
+                        break
+                    time.sleep(0.1)
+                self.assertIsNone(fault)
 
-    def fault(self, title, name, names):
+    def fault(self, title, name, item, names):
         frame = self.page.frame(title)
-        free = self.page.js(f"{FREE_RUN}({frame}, {json.dumps(name)}, {json.dumps(list(names))})")
+        if item is None:
+            free = self.page.js(
+                f"{FREE_RUN}({frame}, {json.dumps(name)}, {json.dumps(list(names))})")
+        else:
+            free = self.page.js(f"{CAPTION_RUN}({frame}, {json.dumps(name)}, {item})")
         face = tuple(int(part) for part in free["face"][free["face"].index("(") + 1:-1]
                      .split(",")[:3])
         shown = self.ink_at(free, face)
-        alone_place = self.page.js(f"{ALONE}({frame}, {json.dumps(name)})")
+        alone_place = self.page.js(
+            f"{ALONE}({frame}, {json.dumps(name)}, {json.dumps(item)})")
         try:
             alone = self.ink_at(alone_place, face)
         finally:

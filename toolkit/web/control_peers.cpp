@@ -159,8 +159,40 @@ EM_JS(void, MeasureLine, (const char* text, int pixels, int bold, int* size), {
   HEAP32[size >> 2] = Math.ceil(box.width);
   HEAP32[(size >> 2) + 1] = Math.ceil(box.height);
 });
+// How wide a line the caption of a button, a check box or a radio item (-1
+// for the control's own) may be, as the page lays the control out.
+EM_JS(int, CaptionRoomOf, (int id, int item), {
+  var element = Module.pyrolune.elements[id];
+  var box = item >= 0 ? element.querySelectorAll("[data-item]")[item] : element;
+  if (!box) return 0;
+  // A window not yet shown has no layout: it is laid out shown for the
+  // measure and hidden again before anything is painted.
+  var shown = [];
+  for (var up = box; up; up = up.parentElement) {
+    if (up.hidden) { up.hidden = false; shown.push(up); }
+  }
+  var style = getComputedStyle(box);
+  // The box's content less everything beside the caption: the indicator, its
+  // margins and the gap, as the page lays them out in the user's styles too.
+  var room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  var children = Array.from(box.children).filter(function(child) { return child.tagName !== "LABEL"; });
+  children.forEach(function(child) {
+    var margins = getComputedStyle(child);
+    room -= child.getBoundingClientRect().width + parseFloat(margins.marginLeft) +
+            parseFloat(margins.marginRight);
+  });
+  if (children.length && box.children.length > 1) room -= parseFloat(style.columnGap) || 0;
+  shown.forEach(function(hidden) { hidden.hidden = true; });
+  return Math.max(1, Math.floor(room));
+});
+EM_JS(void, SetCaptionPixels, (int id, int item, int pixels), {
+  var element = Module.pyrolune.elements[id];
+  var box = item >= 0 ? element.querySelectorAll("[data-item]")[item] : element;
+  var caption = box && (box.querySelector("label") || box);
+  if (caption) caption.style.fontSize = pixels + "px";
+});
 // A line of text that only the page's and the user's styles resize: when it
-// changes size, every label is fitted again.
+// changes size, every label and control caption is fitted again.
 EM_JS(void, ListenForTextMetrics, (), {
   var W = Module.pyrolune;
   var sample = document.createElement("div");
@@ -217,6 +249,12 @@ int AlignmentCode(TAlignment alignment) {
   return 0;
 }
 
+TSize MeasuredLine(const std::string& utf8, const TFont& font) {
+  int size[2] = {0, 0};
+  MeasureLine(utf8.c_str(), PixelsOf(font), font.Bold ? 1 : 0, size);
+  return {size[0], size[1]};
+}
+
 // Owns the control's element for as long as the core keeps the peer.
 class ElementPeer : public ControlPeer {
  public:
@@ -250,9 +288,7 @@ class LabelPeer final : public ElementPeer {
   }
 
   TSize MeasureText(const std::string& utf8, const TFont& font) override {
-    int size[2] = {0, 0};
-    MeasureLine(utf8.c_str(), PixelsOf(font), font.Bold ? 1 : 0, size);
-    return {size[0], size[1]};
+    return MeasuredLine(utf8, font);
   }
 
   void PlaceText(const TRect& box, const TFont& font) override {
@@ -277,6 +313,22 @@ class WindowedPeer : public ElementPeer {
   }
 };
 
+// A button, a check box or a radio group: its captions are fitted by the core
+// to the room the page's layout leaves them, measured as a label's text is.
+class CaptionedPeer : public WindowedPeer {
+ public:
+  TSize MeasureText(const std::string& utf8, const TFont& font) override {
+    return MeasuredLine(utf8, font);
+  }
+  int CaptionRoom(int item) override { return CaptionRoomOf(element_, item); }
+  void SetCaptionFont(int item, const TFont& font) override {
+    SetCaptionPixels(element_, item, PixelsOf(font));
+  }
+
+ protected:
+  using WindowedPeer::WindowedPeer;
+};
+
 class EditPeer final : public WindowedPeer {
  public:
   EditPeer(TEdit& edit, int frame) : WindowedPeer(edit, frame, "input", edit.Alignment()) {
@@ -288,19 +340,19 @@ class EditPeer final : public WindowedPeer {
   void SelectAllText() override { SelectElementText(element_); }
 };
 
-class ButtonPeer final : public WindowedPeer {
+class ButtonPeer final : public CaptionedPeer {
  public:
   ButtonPeer(TButton& button, int frame)
-      : WindowedPeer(button, frame, "button", TAlignment::taCenter) {
+      : CaptionedPeer(button, frame, "button", TAlignment::taCenter) {
     SetText(button.Caption());
     WatchControl(element_, button, Clicks::Reported);
   }
 };
 
-class CheckBoxPeer final : public WindowedPeer {
+class CheckBoxPeer final : public CaptionedPeer {
  public:
   CheckBoxPeer(TCheckBox& checkBox, int frame)
-      : WindowedPeer(checkBox, frame, "div", TAlignment::taLeftJustify) {
+      : CaptionedPeer(checkBox, frame, "div", TAlignment::taLeftJustify) {
     MakeCheckBox(element_, checkBox.Caption().c_str(),
                  checkBox.Alignment() == TAlignment::taLeftJustify ? 1 : 0,
                  checkBox.Checked() ? 1 : 0);
@@ -310,10 +362,10 @@ class CheckBoxPeer final : public WindowedPeer {
   void SetChecked(bool checked) override { SetElementChecked(element_, checked ? 1 : 0); }
 };
 
-class RadioGroupPeer final : public WindowedPeer {
+class RadioGroupPeer final : public CaptionedPeer {
  public:
   RadioGroupPeer(TRadioGroup& group, int frame)
-      : WindowedPeer(group, frame, "div", TAlignment::taLeftJustify), group_(group) {
+      : CaptionedPeer(group, frame, "div", TAlignment::taLeftJustify), group_(group) {
     MarkRadioGroup(element_);
     SetText(group.Caption());
     const TRect client = group.ClientBounds();
