@@ -89,8 +89,17 @@ rm -rf "$root/srv/pyrolune"
 git clone --quiet --no-checkout "$checkout" "$root/srv/pyrolune"
 git -C "$root/srv/pyrolune" checkout --quiet --detach "$(git -C "$checkout" rev-parse HEAD)"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The root trusts the certificates this machine trusts, as it uses its name
+# servers: where a proxy of the machine's own signs what it passes on, npm in
+# the root (the web tests' pinned axe-core) reaches the registry through it.
+machine_certificates=""
+if [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+  cp /etc/ssl/certs/ca-certificates.crt "$root/etc/ssl/machine-certificates.crt"
+  machine_certificates=NODE_EXTRA_CA_CERTS=/etc/ssl/machine-certificates.crt
+fi
 status=0
+# shellcheck disable=SC2086
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin $machine_certificates \
   sh -c 'cd /srv/pyrolune && exec "$@"' sh "$@" || status=$?
 exit $status
