@@ -331,10 +331,13 @@ class XSession:
                 if self.x("xdotool", "getwindowname", window).rstrip("\n") == title]
 
     def wait_for_window(self, title):
-        windows = wait_until(lambda: self.windows(title), f'a window titled "{title}"',
-                             STARTUP_SECONDS)
-        assert len(windows) == 1, f'{len(windows)} windows titled "{title}"'
-        return windows[0]
+        """The one window titled `title`, once there is exactly one: under
+        fluxbox a second viewable window of the title was seen for a moment
+        as the window first mapped; one that stays fails the wait."""
+        def the_one():
+            found = self.windows(title)
+            return found if len(found) == 1 else []
+        return wait_until(the_one, f'exactly one window titled "{title}"', STARTUP_SECONDS)[0]
 
     def active_window(self):
         found = self.x("xdotool", "getactivewindow").strip()
