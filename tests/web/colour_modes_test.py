@@ -9,10 +9,8 @@ PYROLUNE_SITE is the folder the build makes, as for page_test.py."""
 
 import base64
 import os
-import struct
 import sys
 import unittest
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "linux"))
 from contrast import (LEAST_TEXT_CONTRAST, contrast, describe, face_and_ink,  # noqa: E402
@@ -21,6 +19,7 @@ from program_test import CALCULATOR  # noqa: E402
 
 # The page's tests' own browser, page and module set-up.
 from page_test import OnPage, setUpModule, tearDownModule  # noqa: E402,F401
+from png import png_pixels  # noqa: E402
 
 # The part of the result's box that RadioGroup1, above it, leaves free
 # (ui/Unit1.layout): left, top, width, height in the client area.
@@ -42,45 +41,6 @@ MODES = (
 OPTED_OUT = ("[...document.querySelectorAll('*')]"
              ".filter(e => getComputedStyle(e).forcedColorAdjust === 'none')"
              ".map(e => e.dataset.name || e.className || e.tagName)")
-
-
-def png_pixels(data):
-    """The RGB pixels of an 8-bit, non-interlaced RGB or RGBA PNG, as rows of
-    tuples: what Chromium's screenshots are."""
-    position = 8
-    chunks = {}
-    while position < len(data):
-        length, kind = struct.unpack(">I4s", data[position:position + 8])
-        chunks.setdefault(kind, b"")
-        chunks[kind] += data[position + 8:position + 8 + length]
-        position += 12 + length
-    width, height, depth, colour_type = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
-    assert depth == 8 and colour_type in (2, 6), "a PNG of another kind"
-    channels = 3 if colour_type == 2 else 4
-    raw = zlib.decompress(chunks[b"IDAT"])
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for x in range(stride):
-            left = line[x - channels] if x >= channels else 0
-            up = previous[x]
-            corner = previous[x - channels] if x >= channels else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 255
-            elif kind == 2:
-                line[x] = (line[x] + up) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 255
-            elif kind == 4:
-                guess = left + up - corner
-                nearest = min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
-                              (abs(guess - corner), 2, corner))[2]
-                line[x] = (line[x] + nearest) & 255
-        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
-        previous = line
-    return rows
 
 
 class ColourModes(OnPage):
