@@ -1,11 +1,11 @@
-// Implements the listeners that turn a control element's focus, key, mouse
-// and text events into the reports of input.h. The elements keep their look
-// (pressed, focused) but never act on their own: the core decides what a
-// press and release mean. Entries and memos keep their mouse for selecting
-// text. A click without a mouse (detail 0, assistive technology's press
-// action: keys are never let through to click) is reported as a tool's click.
-// An F6 the core leaves takes the focus out of the windows to the page's
-// footer (backend.js).
+// Watches a control's element: its listeners (control_window.js) turn its
+// focus, key, mouse and text events into the reports of input.h. The
+// elements keep their look (pressed, focused) but never act on their own:
+// the core decides what a press and release mean. Entries and memos keep
+// their mouse for selecting text. A click without a mouse (detail 0,
+// assistive technology's press action: keys are never let through to click)
+// is reported as a tool's click. An F6 the core leaves takes the focus out
+// of the windows to the page's footer (backend.js).
 
 #include "toolkit/web/control_window.h"
 
