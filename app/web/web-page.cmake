@@ -34,7 +34,8 @@ function(pyrolune_add_web_page target)
   set(site ${PYROLUNE_SITE_DIR})
   # The texts the windows and the page draw, whose characters the cut font
   # holds: the layouts, the handlers' messages, the back end's own.
-  file(GLOB texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/toolkit/web/*.cpp)
+  file(GLOB texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/*.cpp
+    ${PROJECT_SOURCE_DIR}/toolkit/web/*.cpp ${PROJECT_SOURCE_DIR}/toolkit/web/*.js)
   list(APPEND texts ${PYROLUNE_LAYOUTS} ${page})
   set(cut_fonts ${site}/PyroluneSans-Regular.woff2 ${site}/PyroluneSans-Bold.woff2)
   add_custom_command(OUTPUT ${site}/index.html ${cut_fonts}

@@ -16,7 +16,7 @@ import sys
 MAP = os.path.join("docs", "architecture.md")
 NAMED = re.compile(r"`([^`]+)`")
 PATH = re.compile(r"[\w.*-]+(/[\w.*-]*)*")
-EXTENSIONS = {".cpp", ".h", ".layout", ".html", ".cmake", ".txt", ".md", ".sh", ".py", ".tsv"}
+EXTENSIONS = {".cpp", ".h", ".layout", ".html", ".cmake", ".txt", ".md", ".sh", ".py", ".tsv", ".js"}
 # The back ends' table: its columns' headings and their folders.
 BACK_END_FOLDERS = {"Qt": "toolkit/qt", "Win32": "toolkit/win32", "Web": "toolkit/web"}
 SKIPPED_FOLDERS = {".git", "build"}

@@ -14,8 +14,6 @@
 
 #include "toolkit/web/control_peers.h"
 
-#include <emscripten.h>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -24,203 +22,34 @@
 #include "toolkit/web/backend_parts.h"
 #include "toolkit/web/control_window.h"
 
+// The page's side, in control_peers.js.
+extern "C" {
+int CreateElement(int frame, const char* tag, const char* name, int left, int top, int width,
+                  int height);
+void SetLook(int id, int fontHeight, int bold, int color, const char* textAlign, int visible);
+void SetElementText(int id, const char* text);
+void SetElementHidden(int id, int hidden);
+void FocusElement(int id, int item);
+void SelectElementText(int id);
+void SetElementChecked(int id, int checked);
+void SetElementItem(int id, int index);
+void MakeCheckBox(int id, const char* caption, int captionLeft, int checked);
+void AddRadioItem(int id, int item, const char* caption, int left, int top, int width, int height,
+                  int checked);
+void SetGroupCaption(int id, const char* caption, int captionLine);
+void SetBevel(int id, const char* borderStyle, int width);
+void SetMemo(int id, int readOnly, int wordWrap);
+void SetEntry(int id, int maxLength);
+void MeasureLine(const char* text, int pixels, int bold, int* size);
+int CaptionRoomOf(int id, int item);
+void SetCaptionPixels(int id, int item, int pixels);
+void ListenForTextMetrics();
+void PlaceElement(int id, int left, int top, int width, int height, int pixels, int bold);
+void RemoveElement(int id);
+}
+
 namespace tk::web {
 namespace {
-
-// clang-format off
-EM_JS(int, CreateElement, (int frame, const char* tag, const char* name, int left, int top,
-                           int width, int height), {
-  var W = Module.pyrolune;
-  var element = document.createElement(UTF8ToString(tag));
-  element.className = "control";
-  element.dataset.name = UTF8ToString(name);
-  element.style.left = left + "px";
-  element.style.top = top + "px";
-  element.style.width = width + "px";
-  element.style.height = height + "px";
-  W.elements[frame].pyroluneClient.append(element);
-  return W.add(element);
-});
-EM_JS(void, SetLook, (int id, int fontHeight, int bold, int color, int align, int visible), {
-  var style = Module.pyrolune.elements[id].style;
-  if (fontHeight) style.fontSize = Math.abs(fontHeight) + "px";
-  if (bold) style.fontWeight = "bold";
-  if (color >= 0) {
-    style.color = "rgb(" + (color & 255) + "," + ((color >> 8) & 255) + "," + ((color >> 16) & 255) + ")";
-  }
-  style.textAlign = ["left", "right", "center"][align];
-  Module.pyrolune.elements[id].hidden = !visible;
-});
-EM_JS(void, SetElementText, (int id, const char* text), {
-  var element = Module.pyrolune.elements[id];
-  var value = UTF8ToString(text);
-  var target = element.querySelector(".caption") || element;
-  if ("value" in target && target.tagName !== "BUTTON") target.value = value;
-  else target.textContent = value;
-});
-EM_JS(void, SetElementHidden, (int id, int hidden), {
-  Module.pyrolune.elements[id].hidden = hidden !== 0;
-});
-EM_JS(void, FocusElement, (int id, int item), {
-  var element = Module.pyrolune.elements[id];
-  var items = element.querySelectorAll("[data-item] input");
-  var target = item >= 0 && items[item] ? items[item] : (element.querySelector("input") || element);
-  target.focus();
-});
-EM_JS(void, SelectElementText, (int id), {
-  Module.pyrolune.elements[id].select();
-});
-EM_JS(void, SetElementChecked, (int id, int checked), {
-  Module.pyrolune.elements[id].querySelector("input").checked = checked !== 0;
-});
-EM_JS(void, SetElementItem, (int id, int index), {
-  Module.pyrolune.elements[id].querySelectorAll("[data-item] input").forEach(function(radio, item) {
-    radio.checked = item === index;
-  });
-});
-EM_JS(void, MakeCheckBox, (int id, const char* caption, int captionLeft, int checked), {
-  var element = Module.pyrolune.elements[id];
-  element.classList.add("checkbox");
-  if (captionLeft) element.classList.add("caption-left");
-  var box = document.createElement("input");
-  box.type = "checkbox";
-  box.checked = checked !== 0;
-  box.id = "pyrolune-" + id;
-  var text = document.createElement("label");
-  text.className = "caption";
-  text.htmlFor = box.id;
-  text.textContent = UTF8ToString(caption);
-  element.append(box, text);
-});
-EM_JS(void, AddRadioItem, (int id, int item, const char* caption, int left, int top, int width,
-                           int height, int checked), {
-  var element = Module.pyrolune.elements[id];
-  var wrapper = document.createElement("div");
-  wrapper.className = "item";
-  wrapper.dataset.item = item;
-  wrapper.style.left = left + "px";
-  wrapper.style.top = top + "px";
-  wrapper.style.width = width + "px";
-  wrapper.style.height = height + "px";
-  var radio = document.createElement("input");
-  radio.type = "radio";
-  radio.name = "pyrolune-" + id;
-  radio.id = "pyrolune-" + id + "-" + item;
-  radio.checked = checked !== 0;
-  var text = document.createElement("label");
-  text.htmlFor = radio.id;
-  text.textContent = UTF8ToString(caption);
-  wrapper.append(radio, text);
-  element.append(wrapper);
-});
-EM_JS(void, SetGroupCaption, (int id, const char* caption, int captionLine), {
-  var element = Module.pyrolune.elements[id];
-  element.classList.add("group");
-  element.tabIndex = -1;
-  element.style.setProperty("--caption-line", captionLine + "px");
-  var legend = element.querySelector(".legend") || document.createElement("span");
-  legend.className = "legend";
-  legend.textContent = UTF8ToString(caption);
-  legend.hidden = !legend.textContent;
-  element.prepend(legend);
-});
-EM_JS(void, SetBevel, (int id, int cut, int width), {
-  var style = Module.pyrolune.elements[id].style;
-  style.borderWidth = cut ? width + "px" : "0";
-  style.borderStyle = ["none", "inset", "outset"][cut];
-});
-EM_JS(void, SetMemo, (int id, int readOnly, int wordWrap), {
-  var memo = Module.pyrolune.elements[id];
-  memo.readOnly = readOnly !== 0;
-  memo.wrap = wordWrap ? "soft" : "off";
-});
-EM_JS(void, SetEntry, (int id, int maxLength), {
-  var entry = Module.pyrolune.elements[id];
-  entry.type = "text";
-  // The digit keyboard, without refusing a sign, blanks or a prefix.
-  entry.inputMode = "numeric";
-  if (maxLength > 0) entry.maxLength = maxLength;
-});
-// Laid out as a label's text is, in the page's styles and the user's (text
-// spacing, a minimum font size), which a canvas would not follow.
-EM_JS(void, MeasureLine, (const char* text, int pixels, int bold, int* size), {
-  var W = Module.pyrolune;
-  if (!W.measure) {
-    W.measure = document.createElement("div");
-    W.measure.setAttribute("aria-hidden", "true");
-    W.measure.style.cssText = "position: absolute; left: 0; top: 0; visibility: hidden; " +
-                              "white-space: pre; margin: 0; padding: 0; border: 0";
-    document.body.append(W.measure);
-  }
-  W.measure.style.fontSize = pixels + "px";
-  W.measure.style.fontWeight = bold ? "bold" : "normal";
-  W.measure.textContent = UTF8ToString(text);
-  var box = W.measure.getBoundingClientRect();
-  HEAP32[size >> 2] = Math.ceil(box.width);
-  HEAP32[(size >> 2) + 1] = Math.ceil(box.height);
-});
-// How wide a line the caption of a button, a check box or a radio item (-1
-// for the control's own) may be, as the page lays the control out.
-EM_JS(int, CaptionRoomOf, (int id, int item), {
-  var element = Module.pyrolune.elements[id];
-  var box = item >= 0 ? element.querySelectorAll("[data-item]")[item] : element;
-  if (!box) return 0;
-  // A window not yet shown has no layout: it is laid out shown for the
-  // measure and hidden again before anything is painted.
-  var shown = [];
-  for (var up = box; up; up = up.parentElement) {
-    if (up.hidden) { up.hidden = false; shown.push(up); }
-  }
-  var style = getComputedStyle(box);
-  // The box's content less everything beside the caption: the indicator, its
-  // margins and the gap, as the page lays them out in the user's styles too.
-  var room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  var children = Array.from(box.children).filter(function(child) { return child.tagName !== "LABEL"; });
-  children.forEach(function(child) {
-    var margins = getComputedStyle(child);
-    room -= child.getBoundingClientRect().width + parseFloat(margins.marginLeft) +
-            parseFloat(margins.marginRight);
-  });
-  if (children.length && box.children.length > 1) room -= parseFloat(style.columnGap) || 0;
-  shown.forEach(function(hidden) { hidden.hidden = true; });
-  return Math.max(1, Math.floor(room));
-});
-EM_JS(void, SetCaptionPixels, (int id, int item, int pixels), {
-  var element = Module.pyrolune.elements[id];
-  var box = item >= 0 ? element.querySelectorAll("[data-item]")[item] : element;
-  var caption = box && (box.querySelector("label") || box);
-  if (caption) caption.style.fontSize = pixels + "px";
-});
-// A line of text that only the page's and the user's styles resize: when it
-// changes size, every label and control caption is fitted again.
-EM_JS(void, ListenForTextMetrics, (), {
-  var W = Module.pyrolune;
-  var sample = document.createElement("div");
-  sample.setAttribute("aria-hidden", "true");
-  sample.style.cssText = "position: absolute; left: 0; top: 0; visibility: hidden; " +
-                         "white-space: pre; margin: 0; padding: 0; border: 0; font-weight: bold";
-  sample.textContent = "Peak wavelength";
-  document.body.append(sample);
-  var seen = null;
-  new ResizeObserver(function() {
-    var size = sample.offsetWidth + "x" + sample.offsetHeight;
-    if (seen !== null && size !== seen) W.deliver({kind: 9, element: -1}, true);
-    seen = size;
-  }).observe(sample);
-});
-EM_JS(void, PlaceElement, (int id, int left, int top, int width, int height, int pixels, int bold), {
-  var style = Module.pyrolune.elements[id].style;
-  style.left = left + "px";
-  style.top = top + "px";
-  style.width = width + "px";
-  style.height = height + "px";
-  style.fontSize = pixels + "px";
-  style.fontWeight = bold ? "bold" : "normal";
-});
-EM_JS(void, RemoveElement, (int id), {
-  Module.pyrolune.elements[id].remove();
-});
-// clang-format on
 
 // The platform's default face is the page's 12-pixel Liberation Sans.
 constexpr int kDefaultPixels = 12;
@@ -237,16 +66,30 @@ int PixelsOf(const TFont& font) {
   return font.Height != 0 ? std::abs(font.Height) : kDefaultPixels;
 }
 
-int AlignmentCode(TAlignment alignment) {
+// The page's words for an alignment and a bevel (CSS text-align and
+// border-style).
+const char* TextAlign(TAlignment alignment) {
   switch (alignment) {
     case TAlignment::taRightJustify:
-      return 1;
+      return "right";
     case TAlignment::taCenter:
-      return 2;
+      return "center";
     case TAlignment::taLeftJustify:
       break;
   }
-  return 0;
+  return "left";
+}
+
+const char* BorderStyle(TBevelCut cut) {
+  switch (cut) {
+    case TBevelCut::bvLowered:
+      return "inset";
+    case TBevelCut::bvRaised:
+      return "outset";
+    case TBevelCut::bvNone:
+      break;
+  }
+  return "none";
 }
 
 TSize MeasuredLine(const std::string& utf8, const TFont& font) {
@@ -273,7 +116,7 @@ class ElementPeer : public ControlPeer {
     const TFont& font = control.Font();
     const int color =
         font.Color == TColor::clDefault ? -1 : static_cast<int>(static_cast<unsigned>(font.Color));
-    SetLook(element_, font.Height, font.Bold ? 1 : 0, color, AlignmentCode(alignment),
+    SetLook(element_, font.Height, font.Bold ? 1 : 0, color, TextAlign(alignment),
             control.Visible() ? 1 : 0);
   }
 
@@ -392,7 +235,7 @@ class RadioGroupPeer final : public CaptionedPeer {
 class PanelPeer final : public WindowedPeer {
  public:
   PanelPeer(TPanel& panel, int frame) : WindowedPeer(panel, frame, "div", TAlignment::taCenter) {
-    SetBevel(element_, static_cast<int>(panel.BevelOuter()), panel.BevelWidth());
+    SetBevel(element_, BorderStyle(panel.BevelOuter()), panel.BevelWidth());
     WatchControl(element_, panel, Clicks::Reported);
   }
 };

@@ -4,38 +4,17 @@
 // event as the announcement of new regional settings. A locale that groups
 // with no separator gives "".
 
-#include <emscripten.h>
-
 #include <cstdlib>
 
 #include "toolkit/web/backend_parts.h"
 
+// The page's side, in locale.js.
+extern "C" {
+char* GroupSeparator();
+void ListenForLanguageChange();
+}
+
 namespace tk::web {
-namespace {
-
-// clang-format off
-EM_JS(char*, GroupSeparator, (), {
-  var separator = ",";
-  try {
-    var parts = new Intl.NumberFormat(undefined, {useGrouping: true}).formatToParts(1234567);
-    var group = parts.find(function(part) { return part.type === "group"; });
-    separator = group ? group.value : "";
-  } catch (error) {
-  }
-  var size = lengthBytesUTF8(separator) + 1;
-  var copy = _malloc(size);
-  stringToUTF8(separator, copy, size);
-  return copy;
-});
-EM_JS(void, ListenForLanguageChange, (), {
-  var W = Module.pyrolune;
-  window.addEventListener("languagechange", function() {
-    W.deliver({kind: 8, element: -1}, true);
-  });
-});
-// clang-format on
-
-}  // namespace
 
 std::string ReadThousandsSeparator() {
   char* copy = GroupSeparator();

@@ -1,9 +1,7 @@
 // Implements the waiting for the page and the hand-over of its reports to the
 // core: the page element a report is about names the control or form, and
 // its kind names the function of input.h. Nothing is decided here; while a
-// box is up the page itself refuses or holds the reports (backend.cpp).
-
-#include <emscripten.h>
+// box is up the page itself refuses or holds the reports (backend.js).
 
 #include <cstdlib>
 #include <map>
@@ -11,66 +9,19 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/web/backend_parts.h"
+#include "toolkit/web/reports.h"
+
+// The page's side, in message_loop.js.
+extern "C" {
+void WaitForPage();
+int ReportNumber(int field);
+char* ReportText();
+void EndPress();
+void AnswerKey(int used);
+}
 
 namespace tk::web {
 namespace {
-
-// The kinds of report, numbered as the page's listeners write them.
-enum class Report {
-  FocusEntered,
-  MousePressed,
-  MouseReleased,
-  ClickedByTool,
-  KeyPressed,
-  TextEdited,
-  FormActivated,
-  CloseRequested,
-  RegionalSettingsChanged,
-  TextMetricsChanged,
-  ApplicationActivated,
-};
-
-// The fields of the pending report, numbered as ReportNumber reads them.
-enum class Field { Kind, Element, Item, Key, Shift, Control, Alt, Over };
-
-// clang-format off
-EM_JS(void, WaitForPage, (), {
-  var W = Module.pyrolune;
-  W.sleep(function(wakeUp) {
-    if (W.boxes === 0 && W.queue.length) {
-      W.pending = W.queue.shift();
-      W.used = 1;
-      wakeUp();
-      return;
-    }
-    W.wake = wakeUp;
-  });
-});
-EM_JS(int, ReportNumber, (int field), {
-  var report = Module.pyrolune.pending;
-  var value = [report.kind, report.element, report.item, report.key, report.shift,
-               report.control, report.alt, report.over][field];
-  return value === undefined ? -1 : value;
-});
-EM_JS(char*, ReportText, (), {
-  var text = Module.pyrolune.pending.text || "";
-  var size = lengthBytesUTF8(text) + 1;
-  var copy = _malloc(size);
-  stringToUTF8(text, copy, size);
-  return copy;
-});
-// The press ended already (a box it opened took the release): nothing is
-// shown pressed and its held release is not reported.
-EM_JS(void, EndPress, (), {
-  var W = Module.pyrolune;
-  if (W.pressed) W.pressed.element.classList.remove("down");
-  W.pressed = null;
-  W.queue = W.queue.filter(function(report) { return report.kind !== 2; });
-});
-EM_JS(void, AnswerKey, (int used), {
-  Module.pyrolune.used = used;
-});
-// clang-format on
 
 using Target = std::variant<TWinControl*, TForm*>;
 std::map<int, Target> targets;
