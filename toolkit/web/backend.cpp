@@ -1,6 +1,6 @@
 // Implements Backend for a web page and CreatePlatformBackend: sets up the
 // page's shared JavaScript state (the page elements by number, the report
-// that is being handled, the reports held while a box is up), names the page
+// that is being handled, the reports the program's own actions cause), names the page
 // after the application, and runs the event loop on the program's own stack:
 // the loop waits for the page through Asyncify, so a handler can wait for a
 // modal box on the same stack and only ever one call is paused.
@@ -26,8 +26,9 @@ EM_JS(void, InstallPageState, (), {
     pending: null,
     // Whether the core used the key of the report handled last.
     used: 1,
-    // Modal boxes up; reports for the windows behind them are refused, the
-    // release of a press and a language change are held in the queue.
+    // Modal boxes up, for their stacking and to keep the focus in the top
+    // one. Reports that the program's own actions cause (an activation after
+    // a show) wait in the queue until it waits for the page again.
     boxes: 0,
     queue: [],
     // The last stacking order given, the form the page takes as active, the
@@ -42,13 +43,10 @@ EM_JS(void, InstallPageState, (), {
       W.elements.push(element);
       return W.elements.length - 1;
     },
-    // Hands a report to the program; true when the page must drop the event
-    // that made it (a key the core used, anything refused while a box is up).
-    deliver: function(report, heldWhileBoxed) {
-      if (W.boxes > 0) {
-        if (heldWhileBoxed) W.queue.push(report);
-        return true;
-      }
+    // Hands a report to the program, whatever is up: the core decides what
+    // it takes. True when the page must drop the event that made it (a key
+    // the core used).
+    deliver: function(report) {
       if (!W.wake) {
         // The program is running and caused this event itself (a focus it
         // gave): the core already knows.
@@ -176,7 +174,7 @@ EM_JS(void, InstallPageState, (), {
     if (!frame) return;
     W.stack(frame, true);
     W.active = W.elements.indexOf(frame);
-    W.deliver({kind: 6, element: W.active}, false);
+    W.deliver({kind: 6, element: W.active});
   });
   document.addEventListener("mouseup", function(event) {
     if (event.button === 0) W.buttonDown = false;
@@ -185,8 +183,7 @@ EM_JS(void, InstallPageState, (), {
     W.pressed = null;
     press.element.classList.remove("down");
     var over = press.element.contains(event.target);
-    W.deliver({kind: 2, element: press.control, item: press.item,
-               over: over && W.boxes === 0 ? 1 : 0}, true);
+    W.deliver({kind: 2, element: press.control, item: press.item, over: over ? 1 : 0});
   }, true);
 });
 EM_JS(int, IsButtonDown, (), {

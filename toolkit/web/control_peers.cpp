@@ -204,7 +204,7 @@ EM_JS(void, ListenForTextMetrics, (), {
   var seen = null;
   new ResizeObserver(function() {
     var size = sample.offsetWidth + "x" + sample.offsetHeight;
-    if (seen !== null && size !== seen) W.deliver({kind: 9, element: -1}, true);
+    if (seen !== null && size !== seen) W.deliver({kind: 9, element: -1});
     seen = size;
   }).observe(sample);
 });

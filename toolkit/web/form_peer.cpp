@@ -53,7 +53,7 @@ EM_JS(int, CreateFrame, (const char* caption, int left, int top, int width, int 
   var activate = function() {
     if (W.active !== id) {
       W.active = id;
-      W.deliver({kind: 6, element: id}, false);
+      W.deliver({kind: 6, element: id});
     }
   };
   frame.addEventListener("mousedown", activate, true);
@@ -66,7 +66,7 @@ EM_JS(int, CreateFrame, (const char* caption, int left, int top, int width, int 
   });
   close.addEventListener("click", function(event) {
     event.preventDefault();
-    W.deliver({kind: 7, element: id}, false);
+    W.deliver({kind: 7, element: id});
   });
   return id;
 });
@@ -143,8 +143,9 @@ class WebFormPeer final : public FormPeer {
 
   void Hide() override { HideFrame(frame_); }
 
-  // Inert: the page gives the frame neither the mouse, nor the keys, nor the
-  // focus, and assistive technology leaves it out, as behind a modal box.
+  // Inert while the core locks the form out (a modal box is up): the page
+  // gives the frame neither the mouse, nor the keys, nor the focus, and
+  // assistive technology leaves it out.
   void SetEnabled(bool enabled) override { SetFrameInert(frame_, enabled ? 0 : 1); }
 
   void SetStayOnTop(bool stayOnTop) override {

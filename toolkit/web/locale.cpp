@@ -30,7 +30,7 @@ EM_JS(char*, GroupSeparator, (), {
 EM_JS(void, ListenForLanguageChange, (), {
   var W = Module.pyrolune;
   window.addEventListener("languagechange", function() {
-    W.deliver({kind: 8, element: -1}, true);
+    W.deliver({kind: 8, element: -1});
   });
 });
 // clang-format on

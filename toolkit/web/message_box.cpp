@@ -1,13 +1,13 @@
 // Implements the modal boxes for the page: an alert dialog over the page
-// (caption, the text as plain text, the buttons), everything else in the page
-// inert meanwhile so that neither input nor assistive technology reaches it.
+// (caption, the text as plain text, the buttons), the page's own content
+// inert meanwhile so that neither input nor assistive technology reaches it;
+// the windows are inert because the core disables them (form_peer.cpp).
 // The message box has one "OK" that Enter, Escape and its close box press
 // too (the close box is the mouse's alone: assistive technology, which has
 // Escape and the buttons, does not hear it read with the message); the error box has an error sign,
 // OK for Enter and Cancel for Escape and its close box. The handler that opened the box waits for
-// the answer on its own stack (Asyncify); the page refuses every report for the windows behind it
-// and holds a release and a language change until it is gone (backend.cpp). The core brings
-// activation and focus back afterwards.
+// the answer on its own stack (Asyncify), handing the page's reports to the core meanwhile, which
+// takes none for the windows. The core brings activation and focus back afterwards.
 
 #include <emscripten.h>
 
@@ -37,9 +37,7 @@ EM_JS(void, OpenBox, (int owner, const char* caption, const char* text, int isEr
   var answer = function(value) {
     if (box.pyroluneAnswer !== undefined) return;
     box.pyroluneAnswer = value;
-    var wake = W.wake;
-    W.wake = null;
-    if (wake) wake();
+    W.deliver({kind: 11});
   };
   var buttons = isError ? [["OK", 0], ["Cancel", 1]] : [["OK", 0]];
   var escape = buttons[buttons.length - 1][1];
@@ -59,9 +57,11 @@ EM_JS(void, OpenBox, (int owner, const char* caption, const char* text, int isEr
     else return;
     event.preventDefault();
   });
-  // Everything already in the page stays inert while the box is up, the
-  // page's own lines too; the announcer, never inert, is emptied.
-  var behind = Array.from(W.desktop.children).concat(Array.from(document.body.children).filter(
+  // The page's own lines and any box below stay inert while the box is up;
+  // the announcer, never inert, is emptied.
+  var behind = Array.from(W.desktop.children).filter(function(element) {
+    return !element.classList.contains("form");
+  }).concat(Array.from(document.body.children).filter(
       function(element) { return element !== W.desktop && element !== W.announcer &&
                                  element.tagName !== "SCRIPT"; }));
   if (W.announcer) W.announcer.textContent = "";
@@ -81,10 +81,8 @@ EM_JS(void, OpenBox, (int owner, const char* caption, const char* text, int isEr
   W.openBox = box;
   box.querySelector(".buttons button").focus();
 });
-EM_JS(void, WaitForAnswer, (), {
-  Module.pyrolune.sleep(function(wakeUp) {
-    Module.pyrolune.wake = wakeUp;
-  });
+EM_JS(int, BoxAnswered, (), {
+  return Module.pyrolune.openBox.pyroluneAnswer !== undefined ? 1 : 0;
 });
 EM_JS(int, CloseBox, (), {
   var W = Module.pyrolune;
@@ -100,7 +98,9 @@ EM_JS(int, CloseBox, (), {
 
 int RunBox(int owner, const std::string& caption, const std::string& text, bool isError) {
   OpenBox(owner, caption.c_str(), text.c_str(), isError ? 1 : 0);
-  WaitForAnswer();
+  while (!BoxAnswered()) {
+    HandleNextReport();
+  }
   return CloseBox();
 }
 

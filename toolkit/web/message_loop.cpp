@@ -1,7 +1,7 @@
 // Implements the waiting for the page and the hand-over of its reports to the
 // core: the page element a report is about names the control or form, and
-// its kind names the function of input.h. Nothing is decided here; while a
-// box is up the page itself refuses or holds the reports (backend.cpp).
+// its kind names the function of input.h. Nothing is decided here, nor in
+// the page: a report made while a box is up goes to the core as any other.
 
 #include <emscripten.h>
 
@@ -28,6 +28,8 @@ enum class Report {
   RegionalSettingsChanged,
   TextMetricsChanged,
   ApplicationActivated,
+  // The user answered the box that is up: only wakes the box's loop.
+  BoxAnswered,
 };
 
 // The fields of the pending report, numbered as ReportNumber reads them.
@@ -37,7 +39,7 @@ enum class Field { Kind, Element, Item, Key, Shift, Control, Alt, Over };
 EM_JS(void, WaitForPage, (), {
   var W = Module.pyrolune;
   W.sleep(function(wakeUp) {
-    if (W.boxes === 0 && W.queue.length) {
+    if (W.queue.length) {
       W.pending = W.queue.shift();
       W.used = 1;
       wakeUp();
@@ -60,12 +62,11 @@ EM_JS(char*, ReportText, (), {
   return copy;
 });
 // The press ended already (a box it opened took the release): nothing is
-// shown pressed and its held release is not reported.
+// shown pressed and no release is reported.
 EM_JS(void, EndPress, (), {
   var W = Module.pyrolune;
   if (W.pressed) W.pressed.element.classList.remove("down");
   W.pressed = null;
-  W.queue = W.queue.filter(function(report) { return report.kind !== 2; });
 });
 EM_JS(void, AnswerKey, (int used), {
   Module.pyrolune.used = used;
@@ -138,6 +139,9 @@ void ForgetReportsAbout(int element) {
 void HandleNextReport() {
   WaitForPage();
   const auto kind = static_cast<Report>(Number(Field::Kind));
+  if (kind == Report::BoxAnswered) {
+    return;
+  }
   if (kind == Report::RegionalSettingsChanged) {
     input::RegionalSettingsChanged();
     return;
