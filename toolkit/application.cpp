@@ -223,8 +223,10 @@ void TApplication::RunModalBox(const std::function<void()>& box) {
   enableAgain();
 }
 
+// Under a box that is still up (the error box over the message box) nothing
+// is given back yet: the last box to go gives it.
 void TApplication::RestoreFocus(TForm* form) {
-  if (!form || !form->Visible()) {
+  if (!form || !form->Visible() || ModalBoxUp()) {
     return;
   }
   activeForm_ = form;

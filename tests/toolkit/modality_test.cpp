@@ -2,7 +2,7 @@
 // the error box: no window of the program, shown or hidden, takes the user's
 // input however a back end reports it, while the system's own reports are
 // still taken; the shown windows are disabled meanwhile, and take input again
-// once the box is gone.
+// once the box is gone, and only then get the activation and focus back.
 
 #include <gtest/gtest.h>
 
@@ -223,6 +223,22 @@ TEST_P(WhileABoxIsUp, OnlyTheSystemsOwnReportsAreTaken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherBox, WhileABoxIsUp, ::testing::ValuesIn(kBoxes), BoxName);
+
+using BoxesTest = CalculatorTest;
+
+// A failure while the message box is up (the back end's own) brings up the
+// error box over it: answering that gives no window back its activation or
+// focus while the message box still waits.
+TEST_F(BoxesTest, AnErrorBoxOverTheMessageBoxGivesNothingBackUntilBothAreGone) {
+  backend_.whileMessageShown = [](const Box&) {
+    input::BackEndFailed(std::make_exception_ptr(std::runtime_error("Boxed")));
+  };
+  backend_.log.clear();
+  tk::ShowMessage("Boxed");
+  EXPECT_EQ(backend_.log, (std::vector<std::string>{"Form1 disabled", "message box", "error box",
+                                                    "Form1 enabled", "Form1 activated"}));
+  EXPECT_EQ(backend_.focusedControl, Form1->Edit1);
+}
 
 }  // namespace
 }  // namespace tk_test
