@@ -167,11 +167,13 @@ void TApplication::HandleException(std::exception_ptr failure) {
   }
   TForm* active = activeForm_;
   showingError_ = true;
-  const ErrorChoice choice = ShowErrorBoxOutsideTopmostBand(ErrorBoxText(MessageOf(failure)));
+  const std::string text = ErrorBoxText(MessageOf(failure));
+  RunModalBox([&] {
+    if (ShowErrorBoxOutsideTopmostBand(text) == ErrorChoice::Cancel) {
+      EndAfterError();
+    }
+  });
   showingError_ = false;
-  if (choice == ErrorChoice::Cancel) {
-    EndAfterError();
-  }
   RestoreFocus(active);
 }
 
@@ -192,6 +194,14 @@ ErrorChoice TApplication::ShowErrorBoxOutsideTopmostBand(const std::string& text
 
 void TApplication::ShowMessage(const std::string& text) {
   TForm* owner = activeForm_ ? activeForm_ : mainForm_;
+  RunModalBox([&] { backend_->ShowMessageBox(owner, title_, NormaliseLineBreaks(text)); });
+  RestoreFocus(owner);
+}
+
+// One rule for both boxes: the shown forms that take input are disabled
+// while the box is up and enabled again in reverse order after it, whatever
+// the box or its back end makes of modality.
+void TApplication::RunModalBox(const std::function<void()>& box) {
   std::vector<TForm*> disabled;
   for (TForm* form : formOrder_) {
     if (form->Visible() && form->Enabled()) {
@@ -199,13 +209,24 @@ void TApplication::ShowMessage(const std::string& text) {
       disabled.push_back(form);
     }
   }
-  backend_->ShowMessageBox(owner, title_, NormaliseLineBreaks(text));
-  std::for_each(disabled.rbegin(), disabled.rend(), [](TForm* form) { form->SetEnabled(true); });
-  RestoreFocus(owner);
+  ++boxesUp_;
+  const auto enableAgain = [&] {
+    --boxesUp_;
+    std::for_each(disabled.rbegin(), disabled.rend(), [](TForm* form) { form->SetEnabled(true); });
+  };
+  try {
+    box();
+  } catch (...) {
+    enableAgain();
+    throw;
+  }
+  enableAgain();
 }
 
+// Under a box that is still up (the error box over the message box) nothing
+// is given back yet: the last box to go gives it.
 void TApplication::RestoreFocus(TForm* form) {
-  if (!form || !form->Visible()) {
+  if (!form || !form->Visible() || ModalBoxUp()) {
     return;
   }
   activeForm_ = form;

@@ -60,9 +60,13 @@ class TApplication : public TComponent {
   void Guarded(const std::function<void()>& handler);
   void HandleException(std::exception_ptr failure);
 
-  // The modal message box: the other windows are disabled meanwhile, and
-  // activation and focus come back to where they were.
+  // The modal message box: activation and focus come back afterwards to
+  // where they were.
   void ShowMessage(const std::string& text);
+  // Whether a modal box is up, the message box or the error box. Meanwhile no
+  // form takes input, however it is reported (input.cpp), and every form that
+  // is shown is disabled, so that its peer shows it locked out.
+  bool ModalBoxUp() const { return boxesUp_ > 0; }
 
   // The form whose window is, or was last, the active one.
   TForm* ActiveForm() const { return activeForm_; }
@@ -84,6 +88,7 @@ class TApplication : public TComponent {
   void AdoptForm(std::unique_ptr<TForm> form, std::function<void()> resetVariable);
   void DestroyForms();
   ErrorChoice ShowErrorBoxOutsideTopmostBand(const std::string& text);
+  void RunModalBox(const std::function<void()>& box);
   void RestoreFocus(TForm* form);
 
   std::unique_ptr<Backend> backend_;
@@ -94,6 +99,7 @@ class TApplication : public TComponent {
   TForm* mainForm_ = nullptr;
   TForm* activeForm_ = nullptr;
   bool showingError_ = false;
+  int boxesUp_ = 0;
 };
 
 extern TApplication Application;

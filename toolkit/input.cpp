@@ -9,12 +9,13 @@
 namespace tk::input {
 namespace {
 
-// A disabled form takes no input and no close request, whichever way the
-// report came: a modal box is up, and input behind it would run handlers the
-// box is still answering for. Native toolkits drop most of it themselves, but
-// not all (assistive actions, a taskbar's Close).
+// While a modal box is up no form takes input or a close request, shown or
+// hidden, whichever way the report came: input behind the box would run
+// handlers the box is still answering for. Native toolkits drop most of it
+// themselves, but not all (assistive actions, a taskbar's Close), and the page
+// drops none. A disabled form takes none either.
 bool TakesInput(const TForm& form) {
-  return form.Enabled();
+  return form.Enabled() && !Application.ModalBoxUp();
 }
 
 bool IsArrow(Key key) {

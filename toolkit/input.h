@@ -4,8 +4,9 @@
 // happen, whatever the state of the window. The core decides what they mean
 // (focus moves, exits, clicks, selection changes) and runs the handlers. Each
 // function here catches whatever escapes what it runs and shows it in the
-// error box, so a back end calls them bare. A disabled form (a modal box is
-// up) takes none of them: a back end filters nothing.
+// error box, so a back end calls them bare. While a modal box is up no form
+// takes them, and the system's own reports (regional settings, colours, text
+// metrics, window states) are still taken: a back end filters nothing.
 
 #include <exception>
 #include <string>

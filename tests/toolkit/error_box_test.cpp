@@ -178,8 +178,10 @@ TEST_F(ErrorBoxTest, StayOnTopWindowsLeaveTheTopmostBandWhileItIsUp) {
   EXPECT_EQ(onTopDuringBox, false);
   EXPECT_TRUE(backend_.Window(*probe_).stayOnTop);
   EXPECT_EQ(probe_->FormStyle(), tk::TFormStyle::fsSystemStayOnTop);
-  EXPECT_EQ(backend_.log, (std::vector<std::string>{"Probe not on top", "error box", "Probe on top",
-                                                    "Probe activated"}));
+  EXPECT_EQ(backend_.log,
+            (std::vector<std::string>{"Probe disabled", "Form2 disabled", "Probe not on top",
+                                      "error box", "Probe on top", "Form2 enabled", "Probe enabled",
+                                      "Probe activated"}));
 }
 
 // The box takes the activation; after OK the window and the control that had
@@ -200,9 +202,12 @@ TEST_F(ErrorBoxDeathTest, CancelEndsTheProcessAsAFailure) {
   EXPECT_EXIT(user_.Tab(), ::testing::ExitedWithCode(217), "");
 }
 
+// The windows take no input meanwhile: a failure of the back end's own.
 TEST_F(ErrorBoxDeathTest, AFailureWhileTheBoxIsUpEndsTheProcess) {
   ThrowFromEveryHandler();
-  backend_.whileErrorShown = [this] { user_.Click(*probe_->Button1); };
+  backend_.whileErrorShown = [] {
+    tk::input::BackEndFailed(std::make_exception_ptr(std::runtime_error("Back end failed")));
+  };
   EXPECT_EXIT(user_.Tab(), ::testing::ExitedWithCode(217), "");
 }
 

@@ -54,9 +54,11 @@ class QtFormPeer final : public FormPeer {
     }
   }
 
-  // The modal boxes are application-modal, so Qt keeps the user's input from
-  // every other window meanwhile, and the core drops what still arrives.
-  // QWidget::setEnabled would grey the controls and move the focus.
+  // The core disables every shown form while either modal box is up; Qt shows
+  // that by the boxes' application modality (message_box.cpp), which keeps
+  // the user's input from every window meanwhile, and the core drops what
+  // still arrives. QWidget::setEnabled would grey the controls and move the
+  // focus.
   void SetEnabled(bool) override {}
 
   void SetStayOnTop(bool stayOnTop) override {

@@ -2,9 +2,9 @@
 // text, one "&OK" button that is the default and that Escape and the close box
 // press too), owned by the form's window, and the error box (caption, error
 // icon, OK as the default, Cancel for Escape and the close box); either
-// comes back at once when the window manager minimises it. The core brings
-// activation and focus back after either, and disables the other forms
-// during the message box.
+// comes back at once when the window manager minimises it. Both are
+// application-modal, as the core disables every form while either is up
+// (form_peer.cpp); the core brings activation and focus back after either.
 
 #include <QEvent>
 #include <QMessageBox>

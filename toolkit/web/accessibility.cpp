@@ -1,8 +1,9 @@
 // Implements the accessible side of the page's elements: the roles the
 // elements do not have by themselves, the layouts' names and the announcer
-// that tells a new result. The modal boxes make everything behind them inert
-// and empty the announcer, so the tree holds only the box meanwhile
-// (message_box.js).
+// that tells a new result. While a modal box is up the core disables the
+// windows, which their frames show as inert, and the box makes the page's own
+// content inert and empties the announcer, so the tree holds only the box
+// meanwhile (message_box.js).
 
 #include "toolkit/web/accessibility.h"
 

@@ -1,6 +1,6 @@
 // Implements Backend for a web page and CreatePlatformBackend: sets up the
 // page's shared JavaScript state (the page elements by number, the report
-// that is being handled, the reports held while a box is up), names the page
+// that is being handled, the reports the program's own actions cause), names the page
 // after the application, and runs the event loop on the program's own stack:
 // the loop waits for the page through Asyncify, so a handler can wait for a
 // modal box on the same stack and only ever one call is paused.

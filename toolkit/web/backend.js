@@ -1,7 +1,7 @@
 // The page's side of backend.cpp: the shared state of the page's script,
 // Module.pyrolune (the page elements by number, the report that is being
-// handled, the reports held while a box is up), and the listeners of the
-// page as a whole.
+// handled, the reports the program's own actions cause), and the listeners of
+// the page as a whole.
 /* global Report, AddWindowManager, AddLifetime, ListenToPage */
 mergeInto(LibraryManager.library, {
   InstallPageState__deps: ["$AddWindowManager", "$AddLifetime", "$ListenToPage"],
@@ -15,8 +15,9 @@ mergeInto(LibraryManager.library, {
       pending: null,
       // Whether the core used the key of the report handled last.
       used: 1,
-      // Modal boxes up; reports for the windows behind them are refused, the
-      // release of a press and a language change are held in the queue.
+      // Modal boxes up, for their stacking and to keep the focus in the top
+      // one. Reports that the program's own actions cause (an activation after
+      // a show) wait in the queue until it waits for the page again.
       boxes: 0,
       queue: [],
       // The last stacking order given, the form the page takes as active, the
@@ -31,13 +32,10 @@ mergeInto(LibraryManager.library, {
         W.elements.push(element);
         return W.elements.length - 1;
       },
-      // Hands a report to the program; true when the page must drop the event
-      // that made it (a key the core used, anything refused while a box is up).
-      deliver: function(report, heldWhileBoxed) {
-        if (W.boxes > 0) {
-          if (heldWhileBoxed) W.queue.push(report);
-          return true;
-        }
+      // Hands a report to the program, whatever is up: the core decides what
+      // it takes. True when the page must drop the event that made it (a key
+      // the core used).
+      deliver: function(report) {
         if (!W.wake) {
           // The program is running and caused this event itself (a focus it
           // gave): the core already knows.
@@ -178,7 +176,7 @@ mergeInto(LibraryManager.library, {
       if (!frame) return;
       W.stack(frame, true);
       W.active = W.elements.indexOf(frame);
-      W.deliver({kind: Report.FormActivated, element: W.active}, false);
+      W.deliver({kind: Report.FormActivated, element: W.active});
     });
     document.addEventListener("mouseup", function(event) {
       if (event.button === 0) W.buttonDown = false;
@@ -188,7 +186,7 @@ mergeInto(LibraryManager.library, {
       press.element.classList.remove("down");
       var over = press.element.contains(event.target);
       W.deliver({kind: Report.MouseReleased, element: press.control, item: press.item,
-                 over: over && W.boxes === 0 ? 1 : 0}, true);
+                 over: over ? 1 : 0});
     }, true);
   },
   // `text` as UTF-8 in the program's memory, which the program frees.

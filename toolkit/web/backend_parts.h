@@ -23,7 +23,8 @@ void ReportsAbout(int element, TWinControl& control);
 void ReportsAbout(int element, TForm& form);
 void ForgetReportsAbout(int element);
 // Waits for the page's next report and hands it to the core; returns once it
-// has been handled, or at once when QuitEventLoop has been asked for.
+// has been handled, or at once when QuitEventLoop has been asked for. The
+// event loop and each modal box's own loop run on it.
 void HandleNextReport();
 
 // locale.cpp: the thousands separator of the browser's locale as UTF-8; ","

@@ -177,7 +177,7 @@ mergeInto(LibraryManager.library, {
     var seen = null;
     new ResizeObserver(function() {
       var size = sample.offsetWidth + "x" + sample.offsetHeight;
-      if (seen !== null && size !== seen) W.deliver({kind: Report.TextMetricsChanged, element: -1}, true);
+      if (seen !== null && size !== seen) W.deliver({kind: Report.TextMetricsChanged, element: -1});
       seen = size;
     }).observe(sample);
   },

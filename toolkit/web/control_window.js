@@ -15,14 +15,14 @@ mergeInto(LibraryManager.library, {
       return item && element.contains(item) ? Number(item.dataset.item) : -1;
     };
     element.addEventListener("focusin", function(event) {
-      W.deliver({kind: Report.FocusEntered, element: id, item: itemOf(event.target)}, false);
+      W.deliver({kind: Report.FocusEntered, element: id, item: itemOf(event.target)});
     });
     element.addEventListener("keydown", function(event) {
       var key = keys[event.key];
       if (key === undefined) return;
       var used = W.deliver({kind: Report.KeyPressed, element: id, item: itemOf(event.target),
                             key: key, shift: event.shiftKey ? 1 : 0,
-                            control: event.ctrlKey ? 1 : 0, alt: event.altKey ? 1 : 0}, false);
+                            control: event.ctrlKey ? 1 : 0, alt: event.altKey ? 1 : 0});
       if (used || (clickable && key !== Key.Tab)) event.preventDefault();
       // F6 past the program's last (or first) window: on to the page's own
       // content, as a browser's F6 goes on from the page to its toolbar.
@@ -32,7 +32,7 @@ mergeInto(LibraryManager.library, {
       }
     });
     element.addEventListener("input", function(event) {
-      W.deliver({kind: Report.TextEdited, element: id, text: event.target.value}, false);
+      W.deliver({kind: Report.TextEdited, element: id, text: event.target.value});
     });
     if (clickable) ListenToClicks(W, id, itemOf);
   },
@@ -49,15 +49,14 @@ mergeInto(LibraryManager.library, {
       var pressed = item >= 0 ? items[item] : element;
       var target = pressed.querySelector("input") || (element.tabIndex >= 0 ? element : null);
       if (target && document.activeElement !== target) target.focus();
-      if (W.boxes > 0) return;
       W.pressed = {element: pressed, control: id, item: item};
       pressed.classList.add("down");
-      W.deliver({kind: Report.MousePressed, element: id, item: item}, false);
+      W.deliver({kind: Report.MousePressed, element: id, item: item});
     });
     element.addEventListener("click", function(event) {
       event.preventDefault();
       if (event.detail === 0) {
-        W.deliver({kind: Report.ClickedByTool, element: id, item: itemOf(event.target)}, false);
+        W.deliver({kind: Report.ClickedByTool, element: id, item: itemOf(event.target)});
       }
     });
     element.addEventListener("keyup", function(event) {

@@ -55,8 +55,9 @@ class WebFormPeer final : public FormPeer {
 
   void Hide() override { HideFrame(frame_); }
 
-  // Inert: the page gives the frame neither the mouse, nor the keys, nor the
-  // focus, and assistive technology leaves it out, as behind a modal box.
+  // Inert while the core locks the form out (a modal box is up): the page
+  // gives the frame neither the mouse, nor the keys, nor the focus, and
+  // assistive technology leaves it out.
   void SetEnabled(bool enabled) override { SetFrameInert(frame_, enabled ? 0 : 1); }
 
   void SetStayOnTop(bool stayOnTop) override {

@@ -45,7 +45,7 @@ mergeInto(LibraryManager.library, {
     var activate = function() {
       if (W.active !== id) {
         W.active = id;
-        W.deliver({kind: Report.FormActivated, element: id}, false);
+        W.deliver({kind: Report.FormActivated, element: id});
       }
     };
     frame.addEventListener("mousedown", activate, true);
@@ -58,7 +58,7 @@ mergeInto(LibraryManager.library, {
     });
     close.addEventListener("click", function(event) {
       event.preventDefault();
-      W.deliver({kind: Report.CloseRequested, element: id}, false);
+      W.deliver({kind: Report.CloseRequested, element: id});
     });
   },
   RemoveFrame: function(id) {

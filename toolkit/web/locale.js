@@ -18,7 +18,7 @@ mergeInto(LibraryManager.library, {
   ListenForLanguageChange: function() {
     var W = Module.pyrolune;
     window.addEventListener("languagechange", function() {
-      W.deliver({kind: Report.RegionalSettingsChanged, element: -1}, true);
+      W.deliver({kind: Report.RegionalSettingsChanged, element: -1});
     });
   }
 });

@@ -1,20 +1,20 @@
 // Implements the modal boxes for the page: an alert dialog over the page
-// (caption, the text as plain text, the buttons), everything else in the page
-// inert meanwhile so that neither input nor assistive technology reaches it.
+// (caption, the text as plain text, the buttons), the page's own content
+// inert meanwhile so that neither input nor assistive technology reaches it;
+// the windows are inert because the core disables them (form_peer.cpp).
 // The message box has one "OK" that Enter, Escape and its close box press
 // too (the close box is the mouse's alone: assistive technology, which has
 // Escape and the buttons, does not hear it read with the message); the error box has an error sign,
 // OK for Enter and Cancel for Escape and its close box. The handler that opened the box waits for
-// the answer on its own stack (Asyncify); the page refuses every report for the windows behind it
-// and holds a release and a language change until it is gone (backend.js). The core brings
-// activation and focus back afterwards.
+// the answer on its own stack (Asyncify), handing the page's reports to the core meanwhile, which
+// takes none for the windows. The core brings activation and focus back afterwards.
 
 #include "toolkit/web/backend_parts.h"
 
 // The page's side, in message_box.js.
 extern "C" {
 void OpenBox(int owner, const char* caption, const char* text, int isError);
-void WaitForAnswer();
+int BoxAnswered();
 int CloseBox();
 }
 
@@ -24,7 +24,9 @@ namespace {
 // The answer is numbered as ErrorChoice; a message box's is always Ok.
 ErrorChoice RunBox(int owner, const std::string& caption, const std::string& text, bool isError) {
   OpenBox(owner, caption.c_str(), text.c_str(), isError ? 1 : 0);
-  WaitForAnswer();
+  while (BoxAnswered() == 0) {
+    HandleNextReport();
+  }
   return static_cast<ErrorChoice>(CloseBox());
 }
 

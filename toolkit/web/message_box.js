@@ -1,8 +1,8 @@
-// The page's side of message_box.cpp: a modal box over the page, everything
-// else inert until the program, woken by the answer, closes it.
-/* global ErrorChoice, MakeInertBehind, PlaceBox */
+// The page's side of message_box.cpp: a modal box over the page, the page's
+// own content inert until the program, woken by the answer, closes it.
+/* global ErrorChoice, Report, MakeInertBehind, PlaceBox */
 mergeInto(LibraryManager.library, {
-  OpenBox__deps: ["$ErrorChoice", "$MakeInertBehind", "$PlaceBox"],
+  OpenBox__deps: ["$ErrorChoice", "$Report", "$MakeInertBehind", "$PlaceBox"],
   OpenBox: function(owner, caption, text, isError) {
     var W = Module.pyrolune;
     var box = document.createElement("div");
@@ -23,9 +23,7 @@ mergeInto(LibraryManager.library, {
     var answer = function(value) {
       if (box.pyroluneAnswer !== undefined) return;
       box.pyroluneAnswer = value;
-      var wake = W.wake;
-      W.wake = null;
-      if (wake) wake();
+      W.deliver({kind: Report.BoxAnswered});
     };
     var buttons = isError ? [["OK", ErrorChoice.Ok], ["Cancel", ErrorChoice.Cancel]] :
         [["OK", ErrorChoice.Ok]];
@@ -54,10 +52,13 @@ mergeInto(LibraryManager.library, {
     W.openBox = box;
     box.querySelector(".buttons button").focus();
   },
-  // Everything already in the page stays inert while the box is up, the
-  // page's own lines too; the announcer, never inert, is emptied.
+  // The page's own lines and any box below stay inert while the box is up
+  // (the windows are inert because the core disables them); the announcer,
+  // never inert, is emptied.
   $MakeInertBehind: function(W, box) {
-    var behind = Array.from(W.desktop.children).concat(Array.from(document.body.children).filter(
+    var behind = Array.from(W.desktop.children).filter(function(element) {
+      return !element.classList.contains("form");
+    }).concat(Array.from(document.body.children).filter(
         function(element) { return element !== W.desktop && element !== W.announcer &&
                                    element.tagName !== "SCRIPT"; }));
     if (W.announcer) W.announcer.textContent = "";
@@ -74,10 +75,8 @@ mergeInto(LibraryManager.library, {
     box.style.left = Math.max(0, Math.round(area.left + (area.width - box.offsetWidth) / 2 + window.scrollX)) + "px";
     box.style.top = Math.max(0, Math.round(area.top + (area.height - box.offsetHeight) / 2 + window.scrollY)) + "px";
   },
-  WaitForAnswer: function() {
-    Module.pyrolune.sleep(function(wakeUp) {
-      Module.pyrolune.wake = wakeUp;
-    });
+  BoxAnswered: function() {
+    return Module.pyrolune.openBox.pyroluneAnswer !== undefined ? 1 : 0;
   },
   CloseBox: function() {
     var W = Module.pyrolune;

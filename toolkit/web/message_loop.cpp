@@ -1,7 +1,7 @@
 // Implements the waiting for the page and the hand-over of its reports to the
 // core: the page element a report is about names the control or form, and
-// its kind names the function of input.h. Nothing is decided here; while a
-// box is up the page itself refuses or holds the reports (backend.js).
+// its kind names the function of input.h. Nothing is decided here, nor in
+// the page: a report made while a box is up goes to the core as any other.
 
 #include <cstdlib>
 #include <map>
@@ -89,6 +89,9 @@ void ForgetReportsAbout(int element) {
 void HandleNextReport() {
   WaitForPage();
   const auto kind = static_cast<Report>(Number(Field::Kind));
+  if (kind == Report::BoxAnswered) {
+    return;
+  }
   if (kind == Report::RegionalSettingsChanged) {
     input::RegionalSettingsChanged();
     return;

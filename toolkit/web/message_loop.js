@@ -5,7 +5,7 @@ mergeInto(LibraryManager.library, {
   WaitForPage: function() {
     var W = Module.pyrolune;
     W.sleep(function(wakeUp) {
-      if (W.boxes === 0 && W.queue.length) {
+      if (W.queue.length) {
         W.pending = W.queue.shift();
         W.used = 1;
         wakeUp();
@@ -26,13 +26,11 @@ mergeInto(LibraryManager.library, {
     return CopyToProgram(Module.pyrolune.pending.text || "");
   },
   // The press ended already (a box it opened took the release): nothing is
-  // shown pressed and its held release is not reported.
-  EndPress__deps: ["$Report"],
+  // shown pressed and no release is reported.
   EndPress: function() {
     var W = Module.pyrolune;
     if (W.pressed) W.pressed.element.classList.remove("down");
     W.pressed = null;
-    W.queue = W.queue.filter(function(report) { return report.kind !== Report.MouseReleased; });
   },
   AnswerKey: function(used) {
     Module.pyrolune.used = used;

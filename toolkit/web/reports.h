@@ -19,6 +19,8 @@ enum class Report {
   RegionalSettingsChanged,
   TextMetricsChanged,
   ApplicationActivated,
+  // The user answered the box that is up: only wakes the box's loop.
+  BoxAnswered,
 };
 
 // The numbers of a report, read one at a time; the page names each property

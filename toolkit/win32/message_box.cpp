@@ -5,7 +5,8 @@
 // cancellation allowed, default width, centred on its monitor, owned by the
 // given form's window; where there is no task dialog, the toolkit's own
 // prompt dialog. The error box is MessageBoxW with the error icon, OK (the
-// default) and Cancel. The core disables the other forms and brings
+// default) and Cancel, owned by the active window. The core disables every
+// form while either box is up (EnableWindow, form_peer.cpp) and brings
 // activation and focus back afterwards.
 
 #include <windows.h>
@@ -61,10 +62,8 @@ void RunMessageBox(HWND owner, HFONT font, const std::string& caption, const std
 }
 
 ErrorChoice RunErrorBox(HWND owner, const std::string& caption, const std::string& text) {
-  // Without an owner the box disables every window of the program.
-  const UINT modality = owner ? 0 : MB_TASKMODAL;
   const int answer = MessageBoxW(owner, Widen(WithCrLf(text)).c_str(), Widen(caption).c_str(),
-                                 MB_ICONERROR | MB_OKCANCEL | MB_DEFBUTTON1 | modality);
+                                 MB_ICONERROR | MB_OKCANCEL | MB_DEFBUTTON1);
   // A box that cannot be shown ends the program like Cancel.
   return answer == IDOK ? ErrorChoice::Ok : ErrorChoice::Cancel;
 }
