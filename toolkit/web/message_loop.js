@@ -1,6 +1,6 @@
 // The page's side of message_loop.cpp: the program's wait for the page's next
 // report, and the reading of the report it was woken for.
-/* global Field, Report, CopyToProgram */
+/* global Field, CopyToProgram */
 mergeInto(LibraryManager.library, {
   WaitForPage: function() {
     var W = Module.pyrolune;
