@@ -81,6 +81,7 @@ EM_JS(void, StackFrame, (int id, int raise), {
 });
 EM_JS(void, ShowFrame, (int id), {
   var W = Module.pyrolune;
+  W.hideLaidOut(W.elements[id]);
   W.elements[id].hidden = false;
   W.fit();
   if (W.active !== id) {
@@ -91,6 +92,7 @@ EM_JS(void, ShowFrame, (int id), {
 });
 EM_JS(void, HideFrame, (int id), {
   var W = Module.pyrolune;
+  W.hideLaidOut(null);
   W.elements[id].hidden = true;
   W.fit();
   if (W.active === id) {
