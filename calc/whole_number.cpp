@@ -89,8 +89,13 @@ std::uint64_t ReadDigits(std::string_view digits, unsigned radix, std::uint64_t 
   return value;
 }
 
-std::string& SeparatorStorage() {
-  static std::string separator = ",";
+struct Separator {
+  std::string text = ",";
+  std::function<std::string()> source;
+};
+
+Separator& SeparatorStorage() {
+  static Separator separator;
   return separator;
 }
 
@@ -124,8 +129,11 @@ std::string FormatTemperature(std::int32_t value) {
   // Widened first: the magnitude of the smallest 32-bit value needs 32 bits.
   const std::int64_t wide = value;
   const std::string digits = std::to_string(wide < 0 ? -wide : wide);
-  const std::string& separator = ThousandsSeparator();
   std::string text = value < 0 ? "-" : "";
+  if (digits.size() <= kDigitsPerGroup) {
+    return text + digits;
+  }
+  const std::string& separator = ThousandsSeparator();
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const std::size_t digits_left = digits.size() - i;
     if (i > 0 && digits_left % kDigitsPerGroup == 0) {
@@ -137,9 +145,20 @@ std::string FormatTemperature(std::int32_t value) {
 }
 
 void SetThousandsSeparator(std::string utf8) {
-  SeparatorStorage() = std::move(utf8);
+  Separator& separator = SeparatorStorage();
+  separator.text = std::move(utf8);
+  separator.source = nullptr;
+}
+
+void SetThousandsSeparatorSource(std::function<std::string()> source) {
+  SeparatorStorage().source = std::move(source);
 }
 
 const std::string& ThousandsSeparator() {
-  return SeparatorStorage();
+  Separator& separator = SeparatorStorage();
+  if (separator.source) {
+    separator.text = separator.source();
+    separator.source = nullptr;
+  }
+  return separator.text;
 }

@@ -2,6 +2,7 @@
 #define PYROLUNE_CALC_WHOLE_NUMBER_H_
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ std::string FormatTemperature(std::int32_t value);
 // no grouping. Process-wide, "," until set. calc/ reads no locale itself: the
 // start-up code sets it from the platform's settings, on the one UI thread.
 void SetThousandsSeparator(std::string utf8);
+// Or names where to read it: `source` is asked the first time a number is
+// grouped after this, once, since a platform may take long to answer (a
+// browser prepares its number formatting the first time) and the start shows
+// no number that needs grouping. An empty `source` asks nothing.
+void SetThousandsSeparatorSource(std::function<std::string()> source);
 const std::string& ThousandsSeparator();
 
 #endif  // PYROLUNE_CALC_WHOLE_NUMBER_H_

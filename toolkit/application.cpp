@@ -90,7 +90,7 @@ void TApplication::Initialize() {
 }
 
 void TApplication::ReadRegionalSettings() {
-  SetThousandsSeparator(backend_->ThousandsSeparator());
+  SetThousandsSeparatorSource([this] { return backend_->ThousandsSeparator(); });
 }
 
 void TApplication::ReadSystemColors() {
@@ -146,6 +146,8 @@ void TApplication::DestroyForms() {
 
 void TApplication::Shutdown() {
   DestroyForms();
+  // The separator is asked of this back end only.
+  SetThousandsSeparatorSource(nullptr);
   backend_.reset();
   title_.clear();
 }

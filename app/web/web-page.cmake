@@ -16,9 +16,11 @@ function(pyrolune_add_web_page target)
   # The runtime's helpers that the page and the back end's JavaScript call:
   # Emscripten 3.1.6 puts them all in, newer ones only those named here.
   target_link_options(${target} PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+    --extern-pre-js=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/compile_hints.js
     "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency','UTF8ToString','stringToUTF8','lengthBytesUTF8']")
   set_target_properties(${target} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${PYROLUNE_SITE_DIR} SUFFIX .js)
+    RUNTIME_OUTPUT_DIRECTORY ${PYROLUNE_SITE_DIR} SUFFIX .js
+    LINK_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/compile_hints.js)
   set(page ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html)
   set(fonts)
   foreach(face Regular Bold)

@@ -212,4 +212,24 @@ TEST_F(SeparatorTest, FormatTemperatureGroupsWithTheSeparator) {
   }
 }
 
+// A platform slow to tell its separator is asked when a number is first
+// grouped, once, and not again once the separator is set.
+TEST_F(SeparatorTest, ASourceIsAskedOnlyForTheFirstGroupedNumber) {
+  int asked = 0;
+  SetThousandsSeparatorSource([&asked] {
+    ++asked;
+    return std::string(".");
+  });
+  EXPECT_EQ(FormatTemperature(0), "0");
+  EXPECT_EQ(FormatTemperature(-459), "-459");
+  EXPECT_EQ(FormatTemperature(999), "999");
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(FormatTemperature(5796), "5.796");
+  EXPECT_EQ(FormatTemperature(-1234), "-1.234");
+  EXPECT_EQ(asked, 1);
+  SetThousandsSeparator("'");
+  EXPECT_EQ(FormatTemperature(1000), "1'000");
+  EXPECT_EQ(asked, 1);
+}
+
 }  // namespace

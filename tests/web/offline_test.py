@@ -12,8 +12,9 @@ import sys
 import tempfile
 import unittest
 import urllib.request
+from unittest import mock
 
-from chromium import Browser, Site
+from chromium import Browser, Quiet, Site
 from web_page import RunningPage
 
 SITE = os.environ.get("PYROLUNE_SITE", "")
@@ -124,6 +125,25 @@ class Offline(ServedCopy):
         subprocess.run([sys.executable, os.path.join(WEB_SOURCE, "stamp_worker.py"), self.folder,
                         os.path.join(WEB_SOURCE, "service-worker.js"), *json.loads(precache)],
                        check=True)
+
+
+class PlainServer(ServedCopy):
+    """A static server that does not call the program application/wasm,
+    as not every one does: the browser cannot compile it as it streams."""
+
+    def setUp(self):
+        self.enterContext(mock.patch.dict(Quiet.extensions_map,
+                                          {".wasm": "application/octet-stream"}))
+        super().setUp()
+
+    def test_the_program_runs_and_calculates(self):
+        page = self.open_page()
+        page.js("document.querySelector('[data-name=Edit1]').focus()")
+        page.select_all()
+        page.type("5000")
+        page.press("Tab")
+        self.assertEqual(page.result(), "5,796")
+        self.assertEqual(page.console_errors(), [])
 
 
 if __name__ == "__main__":

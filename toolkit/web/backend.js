@@ -27,6 +27,25 @@ mergeInto(LibraryManager.library, {
       pressed: null,
       // Whether the primary button is down, wherever it went down.
       buttonDown: false,
+      // Frames not shown yet that a measure laid out (control_peers.js):
+      // invisible, and hidden again when the program next waits or when a
+      // frame is shown or hidden, so that measuring a whole window lays it out
+      // once, not once per measure.
+      laidOutHidden: [],
+      layOutHidden: function(frame) {
+        if (!W.laidOutHidden.length) queueMicrotask(function() { W.hideLaidOut(null); });
+        W.laidOutHidden.push(frame);
+        frame.hidden = false;
+        frame.style.visibility = "hidden";
+      },
+      // `shown` stays laid out: it is about to be shown.
+      hideLaidOut: function(shown) {
+        W.laidOutHidden.forEach(function(frame) {
+          frame.style.visibility = "";
+          if (frame !== shown) frame.hidden = true;
+        });
+        W.laidOutHidden = [];
+      },
       desktop: document.getElementById("pyrolune") || document.body,
       add: function(element) {
         W.elements.push(element);

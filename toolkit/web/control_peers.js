@@ -114,22 +114,35 @@ mergeInto(LibraryManager.library, {
     if (maxLength > 0) entry.maxLength = maxLength;
   },
   // Laid out as a label's text is, in the page's styles and the user's (text
-  // spacing, a minimum font size), which a canvas would not follow.
+  // spacing, a minimum font size), which a canvas would not follow. Until the
+  // program next waits, nothing but the program changes the page, and it never
+  // restyles this line: a text measured once keeps its size meanwhile, so the
+  // core's repeated measures of a caption cost one layout.
   MeasureLine: function(text, pixels, bold, size) {
     var W = Module.pyrolune;
-    if (!W.measure) {
-      W.measure = document.createElement("div");
-      W.measure.setAttribute("aria-hidden", "true");
-      W.measure.style.cssText = "position: absolute; left: 0; top: 0; visibility: hidden; " +
-                                "white-space: pre; margin: 0; padding: 0; border: 0";
-      document.body.append(W.measure);
+    if (!W.measured) {
+      W.measured = new Map();
+      queueMicrotask(function() { W.measured = null; });
     }
-    W.measure.style.fontSize = pixels + "px";
-    W.measure.style.fontWeight = bold ? "bold" : "normal";
-    W.measure.textContent = UTF8ToString(text);
-    var box = W.measure.getBoundingClientRect();
-    HEAP32[size >> 2] = Math.ceil(box.width);
-    HEAP32[(size >> 2) + 1] = Math.ceil(box.height);
+    var key = pixels + (bold ? " bold " : " normal ") + UTF8ToString(text);
+    var known = W.measured.get(key);
+    if (!known) {
+      if (!W.measure) {
+        W.measure = document.createElement("div");
+        W.measure.setAttribute("aria-hidden", "true");
+        W.measure.style.cssText = "position: absolute; left: 0; top: 0; visibility: hidden; " +
+                                  "white-space: pre; margin: 0; padding: 0; border: 0";
+        document.body.append(W.measure);
+      }
+      W.measure.style.fontSize = pixels + "px";
+      W.measure.style.fontWeight = bold ? "bold" : "normal";
+      W.measure.textContent = UTF8ToString(text);
+      var box = W.measure.getBoundingClientRect();
+      known = [Math.ceil(box.width), Math.ceil(box.height)];
+      W.measured.set(key, known);
+    }
+    HEAP32[size >> 2] = known[0];
+    HEAP32[(size >> 2) + 1] = known[1];
   },
   // How wide a line the caption of a button, a check box or a radio item (-1
   // for the control's own) may be, as the page lays the control out.
@@ -137,11 +150,14 @@ mergeInto(LibraryManager.library, {
     var element = Module.pyrolune.elements[id];
     var box = item >= 0 ? element.querySelectorAll("[data-item]")[item] : element;
     if (!box) return 0;
-    // A window not yet shown has no layout: it is laid out shown for the
+    // A window not yet shown has no layout: it is laid out, unseen, for this
+    // and its other measures (backend.js); a hidden control is shown for the
     // measure and hidden again before anything is painted.
+    var W = Module.pyrolune;
     var shown = [];
     for (var up = box; up; up = up.parentElement) {
-      if (up.hidden) { up.hidden = false; shown.push(up); }
+      if (up.hidden && up.classList.contains("form")) W.layOutHidden(up);
+      else if (up.hidden) { up.hidden = false; shown.push(up); }
     }
     var style = getComputedStyle(box);
     // The box's content less everything beside the caption: the indicator, its

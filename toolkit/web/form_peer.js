@@ -73,6 +73,7 @@ mergeInto(LibraryManager.library, {
   ShowFrame__deps: ["$Report"],
   ShowFrame: function(id) {
     var W = Module.pyrolune;
+    W.hideLaidOut(W.elements[id]);
     W.elements[id].hidden = false;
     W.fit();
     if (W.active !== id) {
@@ -84,6 +85,7 @@ mergeInto(LibraryManager.library, {
   HideFrame__deps: ["$Report"],
   HideFrame: function(id) {
     var W = Module.pyrolune;
+    W.hideLaidOut(null);
     W.elements[id].hidden = true;
     W.fit();
     if (W.active === id) {
