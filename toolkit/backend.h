@@ -32,8 +32,10 @@ enum class FocusCause {
   FirstShow,  // the window shown for the first time
 };
 
-// One per control. Everything static (kind, geometry, font, items, flags) is
-// read from the control when the back end creates the peer. The calls that
+// One per control. What the control holds (kind, geometry, font, items,
+// flags, and its text, visibility, check mark and item as they are then) is
+// read from it when the back end creates the peer; the calls below carry the
+// changes after that, and what only the core decides. The calls that
 // only some kinds of control answer do nothing by default, so that a peer
 // overrides only what its control shows.
 class ControlPeer {
@@ -73,10 +75,14 @@ class ControlPeer {
   virtual void Announce(const std::string& /*utf8*/) {}
 };
 
-// One per form: its native top-level window.
+// One per form: its native top-level window, which the back end may make as
+// late as the first CreateControl or Show.
 class FormPeer {
  public:
   virtual ~FormPeer() = default;
+  // Once per control, at the form's first show and before its Show, in the
+  // order the layout made the controls (their stacking order). Until then a
+  // control has no peer and the core only keeps its state.
   virtual std::unique_ptr<ControlPeer> CreateControl(TControl& control) = 0;
   // Shows the window (or keeps it shown), brings it to the front and makes
   // it the foreground window.

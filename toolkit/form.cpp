@@ -52,6 +52,7 @@ void TForm::Show() {
   const bool first = !shownBefore_;
   if (first) {
     shownBefore_ = true;
+    CreateControlPeers();
     const std::vector<TWinControl*> stops = TabStops();
     if (!focused_ && !stops.empty()) {
       focused_ = stops.front();
@@ -175,7 +176,7 @@ void TForm::Load(Backend& backend) {
   } else if (RequireDerivedFormResource) {
     throw EResNotFound(className_);
   }
-  CreatePeers(backend);
+  peer_ = backend.CreateForm(*this);
   if (OnCreate) {
     OnCreate(this);
   }
@@ -283,8 +284,12 @@ TNotifyEvent TForm::HandlerNamed(const LayoutProperty& property) const {
   return handler->second;
 }
 
-void TForm::CreatePeers(Backend& backend) {
-  peer_ = backend.CreateForm(*this);
+// At the first show, in the order the layout made the controls, so that they
+// stack as it lists them. Each peer is made from its control's state then,
+// and given the placement and fonts the core decides for it on attaching: a
+// form that never opens costs no native control, and no back end need keep
+// what was said before its windows existed.
+void TForm::CreateControlPeers() {
   for (const auto& control : controls_) {
     control->AttachPeer(peer_->CreateControl(*control));
   }

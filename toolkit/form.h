@@ -41,7 +41,8 @@ class TForm : public TComponent {
 
   bool Visible() const { return visible_; }
   // Shows the window, or brings it to the front if it is already shown; a
-  // window the window manager minimised comes back as it was.
+  // window the window manager minimised comes back as it was. The first show
+  // makes the controls' peers, before the window appears.
   void Show();
   void Hide();
   // The window manager minimised the window (true) or brought it back.
@@ -69,7 +70,8 @@ class TForm : public TComponent {
   // The next (or previous) tab stop after the focused control, wrapping.
   TWinControl* NextTabStop(bool backwards) const;
 
-  // Construction: read the layout, create the native window, run OnCreate.
+  // Construction: read the layout, create the form's peer, run OnCreate.
+  // The controls' peers follow at the first Show.
   void Load(Backend& backend);
   // Native windows go before the objects that own them.
   void DestroyPeers();
@@ -98,7 +100,7 @@ class TForm : public TComponent {
   void ApplyFormProperty(const LayoutProperty& property);
   void AddControl(const LayoutNode& node, const std::string& source);
   TNotifyEvent HandlerNamed(const LayoutProperty& property) const;
-  void CreatePeers(Backend& backend);
+  void CreateControlPeers();
   std::vector<TWinControl*> TabStops() const;
   void TakeFocus(TWinControl& control, int item);
   void GiveNativeFocus(TWinControl& control, int item, FocusCause cause);

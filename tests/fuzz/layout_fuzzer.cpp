@@ -1,6 +1,7 @@
 // Loads arbitrary text as each window's layout, through the real loader and
-// the program's own window classes: the window must be built, or the load
-// must fail with an ELayoutError that names a line of the text and a problem.
+// the program's own window classes: the window must be built and shown, or
+// the load must fail with an ELayoutError that names a line of the text and a
+// problem.
 // Any other outcome, a crash or another exception, is a fault.
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/exceptions.h"
+#include "toolkit/form.h"
 #include "toolkit/headless/backend.h"
 #include "ui/program_windows.h"
 
@@ -36,6 +38,11 @@ void Load(const WindowClass& window, std::string_view text) {
   tk::Application.Initialize();
   try {
     window.create();
+    // Shown too: its controls' peers are made, and their texts placed and
+    // fitted, only then.
+    for (tk::TForm* form : tk::Application.Forms()) {
+      form->Show();
+    }
   } catch (const tk::ELayoutError& error) {
     if (error.Line() < 1 || error.Line() > LineCount(text) || error.Problem().empty()) {
       std::fprintf(stderr, "%s: no line of the text or no problem named: %s\n", resource.c_str(),

@@ -50,7 +50,7 @@ class FakeControlPeer : public tk::headless::ControlPeer {
  public:
   FakeControlPeer(FakeBackend& backend, tk::TControl& control)
       : backend_(backend), control_(control) {
-    Native() = InitialStateOf(control);
+    backend_.MakeControl(control);
   }
 
   void SetText(const std::string& utf8) override { Native().text = utf8; }
@@ -147,6 +147,14 @@ tk::TSize FakeBackend::HalfHeightWide(const std::string& utf8, const tk::TFont& 
     return static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max()));
   };
   return {fitting(characters * (height / 2)), fitting(height + 4)};
+}
+
+void FakeBackend::MakeControl(const tk::TControl& control) {
+  NativeControl& native = controls_[&control];
+  const int timesMade = native.timesMade;
+  native = InitialStateOf(control);
+  native.timesMade = timesMade + 1;
+  native.madeInShownWindow = Window(*control.Form()).visible;
 }
 
 void FakeBackend::NoteNativeFocus(tk::TWinControl& control, int item) {

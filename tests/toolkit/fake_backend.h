@@ -39,6 +39,10 @@ struct NativeControl {
   int timesTextSelected = 0;
   // Live labels: each text told to assistive technology, in order.
   std::vector<std::string> announced;
+  // How often a peer was made for the control, and whether its window was
+  // already shown the last time.
+  int timesMade = 0;
+  bool madeInShownWindow = false;
 };
 
 // What a native top-level window is.
@@ -82,7 +86,11 @@ class FakeBackend : public tk::headless::Backend {
   std::deque<std::function<void()>> pendingEvents;
 
   // --- What the core made of it.
-  NativeControl& Control(const tk::TControl& control) { return controls_[&control]; }
+  // The native control; a test that reads one the core never made fails.
+  NativeControl& Control(const tk::TControl& control) { return controls_.at(&control); }
+  bool Made(const tk::TControl& control) const { return controls_.contains(&control); }
+  // A peer's native control, made now from the control's state.
+  void MakeControl(const tk::TControl& control);
   NativeWindow& Window(const tk::TForm& form) { return windows_[&form]; }
   // The native keyboard focus: a control, and an item of a radio group.
   tk::TWinControl* focusedControl = nullptr;

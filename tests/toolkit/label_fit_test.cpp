@@ -117,6 +117,12 @@ TEST_F(ResultFitTest, MeasuredInTheNewTextAndTheLabelsFont) {
 // the layout puts it and draws its whole caption where no control covers it.
 class CaptionFitTest : public CalculatorTest {
  protected:
+  // The formulae window shown too: its labels are drawn from then on.
+  void SetUp() override {
+    CalculatorTest::SetUp();
+    Form2->Show();
+  }
+
   static std::vector<tk::TLabel*> LabelsOfBothWindows() {
     std::vector<tk::TLabel*> labels;
     for (const tk::TForm* form : {static_cast<tk::TForm*>(Form1), static_cast<tk::TForm*>(Form2)}) {
@@ -256,6 +262,7 @@ class LabelFormTest : public ToolkitTest {
 TEST_F(LabelFormTest, SizingLabelGrowsAwayFromItsAlignedEdgeAndNeverShrinks) {
   backend_.resources["TLABELFORM"] = kLabelLayout;
   tk::Application.CreateForm(form_);
+  form_->Show();
   struct Case {
     const char* label;
     const char* text;  // 12-pixel default font: 6 pixels a character, lines 16 high

@@ -51,6 +51,15 @@
 namespace tk::qt {
 namespace {
 
+// How wide a caption of `item` (-1 for the control's own) may be in the room
+// the style leaves it in the control's box: inside a button's frame, beside a
+// check box's or radio item's indicator. 0 for controls without one.
+int CaptionRoomOf(const TControl& control, int item);
+
+// The size of one line of `utf8` drawn in `font`, as a label's widget draws
+// it: the same font's metrics.
+TSize MeasureTextLine(const std::string& utf8, const TFont& font);
+
 QColor ColorOf(TColor color) {
   const auto value = static_cast<unsigned>(color);
   return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
@@ -126,6 +135,9 @@ class WidgetPeer : public ControlPeer {
 
   void SetText(const std::string&) override {}
   void SetVisible(bool visible) override { widget_->setVisible(visible); }
+  TSize MeasureText(const std::string& utf8, const TFont& font) override {
+    return MeasureTextLine(utf8, font);
+  }
 
  protected:
   explicit WidgetPeer(QWidget* widget) : widget_(widget) {}
@@ -191,9 +203,6 @@ class WindowedPeer : public WidgetPeer {
     if (ControlWindow* target = FocusTarget(item)) {
       target->Focus(FocusReasonOf(cause));
     }
-  }
-  TSize MeasureText(const std::string& utf8, const TFont& font) override {
-    return MeasureTextLine(utf8, font);
   }
   int CaptionRoom(int item) override { return CaptionRoomOf(control_, item); }
   void SetCaptionFont(int item, const TFont& font) override {
@@ -490,8 +499,6 @@ int PushButtonCaptionRoom(int width) {
          style.pixelMetric(QStyle::PM_ButtonMargin);
 }
 
-}  // namespace
-
 int CaptionRoomOf(const TControl& control, int item) {
   switch (control.Kind()) {
     case ControlKind::Button:
@@ -510,6 +517,8 @@ TSize MeasureTextLine(const std::string& utf8, const TFont& font) {
   const QSize size = QFontMetrics(FontOf(font)).size(Qt::TextSingleLine, ToQString(utf8));
   return {size.width(), size.height()};
 }
+
+}  // namespace
 
 std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& window) {
   switch (control.Kind()) {

@@ -13,7 +13,7 @@
 #include "toolkit/form.h"
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/backend_parts.h"
-#include "toolkit/qt/deferred_peers.h"
+#include "toolkit/qt/control_peers.h"
 
 namespace tk::qt {
 namespace {
@@ -28,8 +28,8 @@ WindowState WindowStateOf(Qt::WindowStates states) {
   return states & Qt::WindowMaximized ? WindowState::Maximized : WindowState::Normal;
 }
 
-// The window and its controls' widgets are made at the first show, from the
-// form and its controls as they are then.
+// The window is made at the first show, when the core asks for the
+// controls' widgets, from the form as it is then.
 class QtFormPeer final : public FormPeer {
  public:
   explicit QtFormPeer(TForm& form) : form_(form) {}
@@ -38,7 +38,8 @@ class QtFormPeer final : public FormPeer {
   FormWindow* Window() const { return window_.get(); }
 
   std::unique_ptr<ControlPeer> CreateControl(TControl& control) override {
-    return CreateDeferredPeer(control, window_.get());
+    Realize();
+    return CreateControlPeer(control, *window_);
   }
 
   void Show() override {
@@ -96,7 +97,6 @@ class QtFormPeer final : public FormPeer {
       // Before the native window exists, the flag is part of how it is made.
       window_->setWindowFlag(Qt::WindowStaysOnTopHint);
     }
-    RealizeControlPeers(form_, *window_);
   }
 
   TForm& form_;

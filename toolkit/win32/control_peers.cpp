@@ -24,7 +24,6 @@
 
 #include <commctrl.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -98,8 +97,7 @@ int IndicatorCaptionRoom(int width) {
   return width - GetSystemMetrics(SM_CXMENUCHECK) - 2 * GetSystemMetrics(SM_CXEDGE);
 }
 
-// Known from the control alone, so that a peer whose window is not made yet
-// answers it too.
+// Known from the control alone.
 int CaptionRoomOf(const TControl& control, int item) {
   switch (control.Kind()) {
     case ControlKind::Button:
@@ -334,10 +332,6 @@ class LabelPeer final : public ControlPeer {
     std::wstring text = Widen(utf8);
     const bool changed = text != text_;
     Repaint([&] { text_ = std::move(text); });
-    // Nobody can listen to a form whose window is not made yet.
-    if (!form_.Handle()) {
-      return;
-    }
     // The live region first: a listener that reads on the value change has
     // both by then.
     if (changed) {
@@ -347,9 +341,7 @@ class LabelPeer final : public ControlPeer {
   }
   void SetVisible(bool visible) override {
     Repaint([&] { visible_ = visible; });
-    if (form_.Handle()) {
-      AnnounceLabelShown(label_, form_.Handle(), visible);
-    }
+    AnnounceLabelShown(label_, form_.Handle(), visible);
   }
   TSize MeasureText(const std::string& utf8, const TFont& font) override {
     return MeasureCaption(form_, utf8, font);
@@ -429,8 +421,12 @@ std::unique_ptr<ControlPeer> CreateCheckBoxPeer(TCheckBox& checkBox, FormWindow&
   return std::make_unique<CheckBoxPeer>(window, checkBox, form);
 }
 
-std::unique_ptr<ControlPeer> CreateWindowedPeer(TControl& control, FormWindow& window) {
+}  // namespace
+
+std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& window) {
   switch (control.Kind()) {
+    case ControlKind::Label:
+      return std::make_unique<LabelPeer>(static_cast<TLabel&>(control), window);
     case ControlKind::Edit:
       return CreateEditPeer(static_cast<TEdit&>(control), window);
     case ControlKind::Button:
@@ -443,100 +439,8 @@ std::unique_ptr<ControlPeer> CreateWindowedPeer(TControl& control, FormWindow& w
       return std::make_unique<PanelPeer>(static_cast<TPanel&>(control), window);
     case ControlKind::Memo:
       return CreateMemoPeer(static_cast<TMemo&>(control), window);
-    case ControlKind::Label:
-      break;
   }
   return nullptr;
-}
-
-// A windowed control's peer before its form's window exists. The core holds
-// every state a peer mirrors (text, visibility, check mark, item), so the
-// native window made later from the control shows all that was said before;
-// until then there is nothing to update or focus. The captions' fonts the
-// core chose are kept for the window made later.
-class DeferredPeer final : public ControlPeer {
- public:
-  DeferredPeer(TControl& control, FormWindow& form) : control_(control), form_(form) {}
-
-  void Realize() {
-    if (real_) {
-      return;
-    }
-    real_ = CreateWindowedPeer(control_, form_);
-    for (const auto& [item, font] : captionFonts_) {
-      real_->SetCaptionFont(item, font);
-    }
-  }
-  const ControlPeer* Real() const { return real_.get(); }
-
-  void SetText(const std::string& utf8) override {
-    Pass([&](ControlPeer& p) { p.SetText(utf8); });
-  }
-  void SetVisible(bool visible) override {
-    Pass([&](ControlPeer& p) { p.SetVisible(visible); });
-  }
-  void Focus(int item, FocusCause cause) override {
-    Pass([&](ControlPeer& p) { p.Focus(item, cause); });
-  }
-  void SelectAllText() override {
-    Pass([](ControlPeer& p) { p.SelectAllText(); });
-  }
-  void SetChecked(bool checked) override {
-    Pass([&](ControlPeer& p) { p.SetChecked(checked); });
-  }
-  void SetItemIndex(int index) override {
-    Pass([&](ControlPeer& p) { p.SetItemIndex(index); });
-  }
-  TSize MeasureText(const std::string& utf8, const TFont& font) override {
-    return MeasureCaption(form_, utf8, font);
-  }
-  int CaptionRoom(int item) override { return CaptionRoomOf(control_, item); }
-  void SetCaptionFont(int item, const TFont& font) override {
-    captionFonts_[item] = font;
-    Pass([&](ControlPeer& p) { p.SetCaptionFont(item, font); });
-  }
-
- private:
-  template <class Call>
-  void Pass(Call call) {
-    if (real_) {
-      call(*real_);
-    }
-  }
-
-  TControl& control_;
-  FormWindow& form_;
-  std::unique_ptr<ControlPeer> real_;
-  std::map<int, TFont> captionFonts_;
-};
-
-// The peer that does the work: the realized one behind a deferred peer.
-const ControlPeer* WorkingPeer(const TControl& control) {
-  const ControlPeer* peer = control.Peer();
-  if (const auto* deferred = dynamic_cast<const DeferredPeer*>(peer)) {
-    return deferred->Real();
-  }
-  return peer;
-}
-
-}  // namespace
-
-std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& window) {
-  if (control.Kind() == ControlKind::Label) {
-    return std::make_unique<LabelPeer>(static_cast<TLabel&>(control), window);
-  }
-  if (window.Handle()) {
-    return CreateWindowedPeer(control, window);
-  }
-  return std::make_unique<DeferredPeer>(control, window);
-}
-
-void RealizeControlPeers(const TForm& form) {
-  for (const auto& control : form.Controls()) {
-    if (auto* deferred = dynamic_cast<DeferredPeer*>(control->Peer())) {
-      deferred->Realize();
-    }
-  }
 }
 
 std::optional<LabelReading> ReadLabel(const TControl& control) {
@@ -547,7 +451,7 @@ std::optional<LabelReading> ReadLabel(const TControl& control) {
 }
 
 HWND NativeWindowOf(const TControl& control) {
-  const ControlPeer* peer = WorkingPeer(control);
+  const ControlPeer* peer = control.Peer();
   if (const auto* single = dynamic_cast<const SingleWindowPeer*>(peer)) {
     return single->Handle();
   }

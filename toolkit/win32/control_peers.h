@@ -21,12 +21,9 @@ namespace tk::win32 {
 
 class FormWindow;
 
-// A label's peer at once; a windowed control's native window is made with
-// the form's (RealizeControlPeers), from the control's state at that time.
+// The peer, and a windowed control's native window, made now from the
+// control's state into the form's window, which exists.
 std::unique_ptr<ControlPeer> CreateControlPeer(TControl& control, FormWindow& window);
-// Makes the native windows of the form's controls, in their stacking order,
-// once the form's own window exists.
-void RealizeControlPeers(const TForm& form);
 
 // Paints the form's visible labels, in the order they were created.
 void PaintLabels(const TForm& form, HDC surface);

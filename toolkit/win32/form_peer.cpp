@@ -71,16 +71,14 @@ void FormWindow::Realize() {
   }
   HideFocusCues(Handle());
   EnableWindow(Handle(), enabled_);
-  RealizeControlPeers(form_);
 }
 
 void FormWindow::InvalidateArea(const RECT& area) {
-  if (Handle()) {
-    InvalidateRect(Handle(), &area, TRUE);
-  }
+  InvalidateRect(Handle(), &area, TRUE);
 }
 
 std::unique_ptr<ControlPeer> FormWindow::CreateControl(TControl& control) {
+  Realize();
   return CreateControlPeer(control, *this);
 }
 

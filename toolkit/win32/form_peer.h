@@ -38,7 +38,7 @@ class FormWindow final : public NativeWindow, public FormPeer {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  // Makes the window and its controls' windows, once.
+  // Makes the window, once: for the first control or the first show.
   void Realize();
   // HWND_TOPMOST or HWND_NOTOPMOST.
   void PlaceInBand(HWND band);
