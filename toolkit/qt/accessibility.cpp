@@ -17,10 +17,11 @@
 namespace tk::qt {
 namespace {
 
-// Set on the widgets ShowAsGroup names.
+// Set on the widgets ShowAsGroup and ShowAsLive name.
 constexpr char kGroupProperty[] = "pyroluneGroup";
+constexpr char kLiveProperty[] = "pyroluneLive";
 
-// A named label: its name stays the layout's, its text is readable as text.
+// A live label: its name stays the layout's, its text is readable as text.
 class NamedLabelAccount final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit NamedLabelAccount(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -102,7 +103,7 @@ QAccessibleInterface* Account(const QString&, QObject* object) {
     return new QAccessibleWidget(widget, QAccessible::Grouping);
   }
   auto* label = qobject_cast<QLabel*>(object);
-  if (label && !label->accessibleName().isEmpty()) {
+  if (label && label->property(kLiveProperty).toBool()) {
     return new NamedLabelAccount(label);
   }
   return nullptr;
@@ -116,6 +117,10 @@ void InstallAccessibleAccounts() {
 
 void ShowAsGroup(QWidget& frame) {
   frame.setProperty(kGroupProperty, true);
+}
+
+void ShowAsLive(QLabel& label) {
+  label.setProperty(kLiveProperty, true);
 }
 
 void TellTextChanged(QLabel& label, const QString& before) {

@@ -139,6 +139,10 @@ class LabelPeer final : public WidgetPeer {
  public:
   LabelPeer(TLabel& label, FormWindow& window) : WidgetPeer(new QLabel(&window)), label_(label) {
     QLabel& widget = Label();
+    // Before its name is set, which may already ask for its account.
+    if (label.IsLive()) {
+      ShowAsLive(widget);
+    }
     widget.setTextFormat(Qt::PlainText);
     widget.setWordWrap(false);
     widget.setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -151,6 +155,7 @@ class LabelPeer final : public WidgetPeer {
   }
 
   void SetText(const std::string& utf8) override { ShowText(ToQString(utf8)); }
+  void Announce(const std::string&) override { TellTextChanged(Label(), before_); }
 
   void PlaceText(const TRect& box, const TFont& font) override {
     Label().setGeometry(box.Left, box.Top, box.Width, box.Height);
@@ -167,19 +172,18 @@ class LabelPeer final : public WidgetPeer {
   QLabel& Label() const { return static_cast<QLabel&>(*widget_); }
 
   void ShowText(const QString& text) {
-    const QString before = Label().text();
+    before_ = Label().text();
     Label().setText(text);
     // A named label (a result named "Temperature") tells its value as its
-    // description and its text, and tells a change wherever the focus is.
+    // description and its text.
     if (label_.AccessibleReading().value) {
       Label().setAccessibleDescription(text);
-      if (text != before) {
-        TellTextChanged(Label(), before);
-      }
     }
   }
 
   TLabel& label_;
+  // What it showed before its current text: the change an announcement tells.
+  QString before_;
 };
 
 // A control that can hold the focus, watched through one ControlWindow per

@@ -71,6 +71,9 @@ class DeferredPeer final : public ControlPeer {
     captionFonts_[item] = font;
     Pass([&](ControlPeer& p) { p.SetCaptionFont(item, font); });
   }
+  void Announce(const std::string& utf8) override {
+    Pass([&](ControlPeer& p) { p.Announce(utf8); });
+  }
 
  private:
   template <class Call>

@@ -45,10 +45,8 @@ EM_JS(void, MakeRadioGroup, (int id), {
 
 }  // namespace
 
-void MarkLabel(int element, const std::string& accessibleName) {
-  if (!accessibleName.empty()) {
-    MakeLiveRegion(element, accessibleName.c_str());
-  }
+void MarkLiveLabel(int element, const std::string& accessibleName) {
+  MakeLiveRegion(element, accessibleName.c_str());
 }
 
 void Announce(const std::string& text) {

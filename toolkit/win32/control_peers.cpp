@@ -331,19 +331,16 @@ class LabelPeer final : public ControlPeer {
   }
 
   void SetText(const std::string& utf8) override {
-    std::wstring text = Widen(utf8);
-    const bool changed = text != text_;
-    Repaint([&] { text_ = std::move(text); });
+    Repaint([&] { text_ = Widen(utf8); });
     // Nobody can listen to a form whose window is not made yet.
-    if (!form_.Handle()) {
-      return;
+    if (form_.Handle()) {
+      AnnounceLabelText(label_, form_.Handle());
     }
-    // The live region first: a listener that reads on the value change has
-    // both by then.
-    if (changed) {
+  }
+  void Announce(const std::string&) override {
+    if (form_.Handle()) {
       AnnounceLiveRegionChange(label_, form_.Handle());
     }
-    AnnounceLabelText(label_, form_.Handle());
   }
   void SetVisible(bool visible) override {
     Repaint([&] { visible_ = visible; });
