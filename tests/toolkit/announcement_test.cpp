@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,15 @@ class AnnouncementTest : public ToolkitTest {
     ToolkitTest::SetUp();
     backend_.resources["TLABELSFORM"] = kLabelsLayout;
   }
+
+  // A fresh window; the application clears its variable when it ends.
+  TLabelsForm& NewForm() {
+    tk::Application.CreateForm(forms_.emplace_back());
+    return *forms_.back();
+  }
+
+ private:
+  std::list<TLabelsForm*> forms_;
 };
 
 TEST_F(AnnouncementTest, ALiveLabelTellsEachRealChangeOnceAndAPlainOneNothing) {
@@ -99,13 +109,12 @@ TEST_F(AnnouncementTest, ALiveLabelTellsEachRealChangeOnceAndAPlainOneNothing) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    TLabelsForm* form = nullptr;
-    tk::Application.CreateForm(form);
+    TLabelsForm& form = NewForm();
     for (const Step& step : row.steps) {
-      step(*form);
+      step(form);
     }
-    EXPECT_EQ(backend_.Control(*form->Live).announced, row.announced);
-    EXPECT_EQ(backend_.Control(*form->Plain).announced, std::vector<std::string>{});
+    EXPECT_EQ(backend_.Control(*form.Live).announced, row.announced);
+    EXPECT_EQ(backend_.Control(*form.Plain).announced, std::vector<std::string>{});
   }
 }
 
