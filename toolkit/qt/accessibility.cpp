@@ -126,11 +126,17 @@ void ShowAsLive(QLabel& label) {
 void TellTextChanged(QLabel& label, const QString& before) {
   QAccessibleTextUpdateEvent event(&label, 0, before, label.text());
   QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceText(QLabel& label, const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Polite: said after what is being said, the focus left where it is.
-  QAccessibleAnnouncementEvent announcement(&label, label.text());
+  QAccessibleAnnouncementEvent announcement(&label, text);
   announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
   QAccessible::updateAccessibility(&announcement);
+#else
+  (void)label;
+  (void)text;
 #endif
 }
 

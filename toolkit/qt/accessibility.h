@@ -26,8 +26,11 @@ void ShowAsGroup(QWidget& frame);
 void ShowAsLive(QLabel& label);
 
 // Tells assistive technology that a live label's text went from `before` to
-// its current text, without the focus moving there; from Qt 6.8 also
-// announces the new text politely.
+// its current text (a change of what its text interface holds).
 void TellTextChanged(QLabel& label, const QString& before);
+// Announces a live label's new text politely, without the focus moving
+// there: from Qt 6.8, which has announcements; before it, the text change is
+// all a reader gets.
+void AnnounceText(QLabel& label, const QString& text);
 
 }  // namespace tk::qt

@@ -155,7 +155,7 @@ class LabelPeer final : public WidgetPeer {
   }
 
   void SetText(const std::string& utf8) override { ShowText(ToQString(utf8)); }
-  void Announce(const std::string&) override { TellTextChanged(Label(), before_); }
+  void Announce(const std::string& utf8) override { AnnounceText(Label(), ToQString(utf8)); }
 
   void PlaceText(const TRect& box, const TFont& font) override {
     Label().setGeometry(box.Left, box.Top, box.Width, box.Height);
@@ -172,18 +172,21 @@ class LabelPeer final : public WidgetPeer {
   QLabel& Label() const { return static_cast<QLabel&>(*widget_); }
 
   void ShowText(const QString& text) {
-    before_ = Label().text();
+    const QString before = Label().text();
     Label().setText(text);
     // A named label (a result named "Temperature") tells its value as its
-    // description and its text.
+    // description and its text. Its text interface reports each change of
+    // what it holds, so that a reader's copy stays true; what is spoken is
+    // the core's Announce.
     if (label_.AccessibleReading().value) {
       Label().setAccessibleDescription(text);
+      if (text != before) {
+        TellTextChanged(Label(), before);
+      }
     }
   }
 
   TLabel& label_;
-  // What it showed before its current text: the change an announcement tells.
-  QString before_;
 };
 
 // A control that can hold the focus, watched through one ControlWindow per
