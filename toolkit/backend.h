@@ -69,9 +69,11 @@ class ControlPeer {
   virtual void PlaceText(const TRect& /*box*/, const TFont& /*font*/) {}
   // Labels only: the colour the core chose for the text (text_color.h).
   virtual void SetTextColor(TColor /*color*/) {}
-  // Live labels only (the result): the caption changed to `utf8`, which
-  // assistive technology is to tell once, wherever the focus is. Called on a
-  // real change only, never for the same text again.
+  // Live labels only (the result): the caption, already shown by SetText,
+  // changed to `utf8`, which assistive technology is to tell once, wherever
+  // the focus is. The core calls it on a real change of what was last heard
+  // only (never for the same text again, nor while the label is off the
+  // screen), so a peer tells every call and decides nothing.
   virtual void Announce(const std::string& /*utf8*/) {}
 };
 

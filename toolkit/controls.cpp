@@ -174,13 +174,22 @@ void FitCaption(ControlPeer* peer, int item, const std::string& caption, const T
 
 }  // namespace
 
+// What assistive technology last had of the label is its caption before:
+// either heard as it changed, or, where the label was off the screen
+// meanwhile (before its window was first shown, while it or its window was
+// hidden), what the screen shows when it comes back. So a change is told
+// only on the screen, and a text already heard never again.
 void TLabel::SetCaption(std::string caption) {
   const bool changed = caption != Caption();
   SetTextValue(std::move(caption));
   PlaceText();
-  if (changed && IsLive() && Peer()) {
+  if (changed && IsLive() && OnScreen()) {
     Peer()->Announce(Caption());
   }
+}
+
+bool TLabel::OnScreen() const {
+  return Peer() && Visible() && Form() && Form()->Visible();
 }
 
 bool TLabel::IsLive() const {

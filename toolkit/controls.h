@@ -118,7 +118,8 @@ class TLabel : public TControl {
   // Tells the peer the colour of the text on the system's face now.
   void ShowTextColor();
   // Whether a change of its caption is told to assistive technology as it
-  // happens (the labelled result, whose value it is).
+  // happens (the labelled result, whose value it is): once per real change,
+  // through its peer's Announce.
   bool IsLive() const;
 
   void AttachPeer(std::unique_ptr<ControlPeer> peer) override;
@@ -129,6 +130,9 @@ class TLabel : public TControl {
   void FitText() override { PlaceText(); }
 
  private:
+  // Whether its text is on the screen now, its window shown.
+  bool OnScreen() const;
+
   bool autoSize_ = true;
 };
 

@@ -17,10 +17,11 @@
 namespace tk::qt {
 namespace {
 
-// Set on the widgets ShowAsGroup names.
+// Set on the widgets ShowAsGroup and ShowAsLive name.
 constexpr char kGroupProperty[] = "pyroluneGroup";
+constexpr char kLiveProperty[] = "pyroluneLive";
 
-// A named label: its name stays the layout's, its text is readable as text.
+// A live label: its name stays the layout's, its text is readable as text.
 class NamedLabelAccount final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit NamedLabelAccount(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -102,7 +103,7 @@ QAccessibleInterface* Account(const QString&, QObject* object) {
     return new QAccessibleWidget(widget, QAccessible::Grouping);
   }
   auto* label = qobject_cast<QLabel*>(object);
-  if (label && !label->accessibleName().isEmpty()) {
+  if (label && label->property(kLiveProperty).toBool()) {
     return new NamedLabelAccount(label);
   }
   return nullptr;
@@ -118,14 +119,24 @@ void ShowAsGroup(QWidget& frame) {
   frame.setProperty(kGroupProperty, true);
 }
 
+void ShowAsLive(QLabel& label) {
+  label.setProperty(kLiveProperty, true);
+}
+
 void TellTextChanged(QLabel& label, const QString& before) {
   QAccessibleTextUpdateEvent event(&label, 0, before, label.text());
   QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceText(QLabel& label, const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Polite: said after what is being said, the focus left where it is.
-  QAccessibleAnnouncementEvent announcement(&label, label.text());
+  QAccessibleAnnouncementEvent announcement(&label, text);
   announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
   QAccessible::updateAccessibility(&announcement);
+#else
+  (void)label;
+  (void)text;
 #endif
 }
 

@@ -151,6 +151,10 @@ class LabelPeer final : public WidgetPeer {
  public:
   LabelPeer(TLabel& label, FormWindow& window) : WidgetPeer(new QLabel(&window)), label_(label) {
     QLabel& widget = Label();
+    // Before its name is set, which may already ask for its account.
+    if (label.IsLive()) {
+      ShowAsLive(widget);
+    }
     widget.setTextFormat(Qt::PlainText);
     widget.setWordWrap(false);
     widget.setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -163,6 +167,7 @@ class LabelPeer final : public WidgetPeer {
   }
 
   void SetText(const std::string& utf8) override { ShowText(ToQString(utf8)); }
+  void Announce(const std::string& utf8) override { AnnounceText(Label(), ToQString(utf8)); }
 
   void PlaceText(const TRect& box, const TFont& font) override {
     Label().setGeometry(box.Left, box.Top, box.Width, box.Height);
@@ -182,7 +187,9 @@ class LabelPeer final : public WidgetPeer {
     const QString before = Label().text();
     Label().setText(text);
     // A named label (a result named "Temperature") tells its value as its
-    // description and its text, and tells a change wherever the focus is.
+    // description and its text. Its text interface reports each change of
+    // what it holds, so that a reader's copy stays true; what is spoken is
+    // the core's Announce.
     if (label_.AccessibleReading().value) {
       Label().setAccessibleDescription(text);
       if (text != before) {

@@ -17,10 +17,8 @@ void MakeRadioGroup(int id);
 
 namespace tk::web {
 
-void MarkLabel(int element, const std::string& accessibleName) {
-  if (!accessibleName.empty()) {
-    MakeLiveRegion(element, accessibleName.c_str());
-  }
+void MarkLiveLabel(int element, const std::string& accessibleName) {
+  MakeLiveRegion(element, accessibleName.c_str());
 }
 
 void Announce(const std::string& text) {

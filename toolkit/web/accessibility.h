@@ -7,9 +7,9 @@
 
 namespace tk::web {
 
-// A label with a name (the result) is a status under that name; an unnamed
-// label is plain text.
-void MarkLabel(int element, const std::string& accessibleName);
+// A live label (the result) is a status under its name; any other label is
+// plain text, so this is for live ones only.
+void MarkLiveLabel(int element, const std::string& accessibleName);
 // Tells `text` once through the page's polite live region, so that a screen
 // reader speaks it without moving the focus.
 void Announce(const std::string& text);

@@ -1,6 +1,7 @@
 // Implements ControlPeer for the page, one page element per kind of control,
 // absolutely placed at the layout's pixels in its form's client area:
-//   TLabel      a div; a named label (the result) is a polite live region
+//   TLabel      a div; a live label (the result) is a status whose changes
+//               the core announces through the page's one live region
 //   TEdit       an input of type text; reports the user's edits
 //   TButton     a button that never clicks by itself
 //   TCheckBox   a check box input with its caption, left of the square for
@@ -126,7 +127,9 @@ class ElementPeer : public ControlPeer {
 class LabelPeer final : public ElementPeer {
  public:
   LabelPeer(TLabel& label, int frame) : ElementPeer(label, frame, "div", label.Alignment()) {
-    MarkLabel(element_, label.AccessibleName());
+    if (label.IsLive()) {
+      MarkLiveLabel(element_, label.AccessibleReading().name);
+    }
     SetText(label.Caption());
   }
 

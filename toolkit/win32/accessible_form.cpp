@@ -60,8 +60,7 @@ constexpr IID kIAccPropServices = {
 constexpr DWORD kLiveRegionChanged = 0x8019;
 
 bool IsLiveRegion(const TControl& control) {
-  const std::optional<LabelReading> label = ReadLabel(control);
-  return label && label->value;
+  return control.Kind() == ControlKind::Label && static_cast<const TLabel&>(control).IsLive();
 }
 
 // Calls `use` with the property service for each of the form's live regions.
@@ -321,9 +320,7 @@ void AnnounceLabelText(const TLabel& label, HWND form) {
 }
 
 void AnnounceLiveRegionChange(const TControl& label, HWND form) {
-  if (IsLiveRegion(label)) {
-    NotifyWinEvent(kLiveRegionChanged, form, OBJID_CLIENT, ChildIdOf(label));
-  }
+  NotifyWinEvent(kLiveRegionChanged, form, OBJID_CLIENT, ChildIdOf(label));
 }
 
 void AnnounceLabelShown(const TControl& label, HWND form, bool shown) {

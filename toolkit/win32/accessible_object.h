@@ -128,8 +128,8 @@ AccessibleObject* MakeFormObject(HWND window, const TForm& form);
 // shows a new text (its value once named, else its name), or shows or hides.
 void AnnounceLabelText(const TLabel& label, HWND form);
 void AnnounceLabelShown(const TControl& label, HWND form, bool shown);
-// Tells them that a label that is a live region shows a new text; nothing
-// for any other label.
+// Tells them that a live label shows a new text, which they are to read
+// wherever the focus is.
 void AnnounceLiveRegionChange(const TControl& label, HWND form);
 
 // A window's one object: made on the first request, cut off when the window

@@ -329,16 +329,10 @@ class LabelPeer final : public ControlPeer {
   }
 
   void SetText(const std::string& utf8) override {
-    std::wstring text = Widen(utf8);
-    const bool changed = text != text_;
-    Repaint([&] { text_ = std::move(text); });
-    // The live region first: a listener that reads on the value change has
-    // both by then.
-    if (changed) {
-      AnnounceLiveRegionChange(label_, form_.Handle());
-    }
+    Repaint([&] { text_ = Widen(utf8); });
     AnnounceLabelText(label_, form_.Handle());
   }
+  void Announce(const std::string&) override { AnnounceLiveRegionChange(label_, form_.Handle()); }
   void SetVisible(bool visible) override {
     Repaint([&] { visible_ = visible; });
     AnnounceLabelShown(label_, form_.Handle(), visible);

@@ -303,9 +303,18 @@ std::vector<std::wstring> ResultValuesIn(const std::vector<ValueChange>& events,
   return values;
 }
 
+// Returns once the program has done all it was doing: it answers a message
+// sent to its window only from its message loop, and every event it raised
+// before is then in (or already handled by) this thread's queue.
+void AwaitProgram(HWND window) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kPatienceMs, &result);
+  DispatchEvents();
+}
+
 // The focus stays on Calculate after Tab, so only a live region makes a
 // screen reader speak the new result. The program raises the live-region
-// event before the value change, so once the value change is in, so is it.
+// event, if at all, after the value change, within the same message.
 TEST_F(ScreenReaderTest, ANewResultIsALiveRegionChangeAndAnUnchangedOneIsNot) {
   DWORD process = 0;
   GetWindowThreadProcessId(calculator_.Form(), &process);
@@ -339,7 +348,7 @@ TEST_F(ScreenReaderTest, ANewResultIsALiveRegionChangeAndAnUnchangedOneIsNot) {
       DispatchEvents();
       return !ResultValuesIn(valueChanges, valuesBefore).empty();
     })) << "the program did not announce the result as a value change";
-    DispatchEvents();
+    AwaitProgram(calculator_.Form());
     const std::vector<std::wstring> spoken = ResultValuesIn(liveRegionChanges, liveBefore);
     EXPECT_EQ(spoken,
               step.spoken ? std::vector<std::wstring>{step.result} : std::vector<std::wstring>{});
