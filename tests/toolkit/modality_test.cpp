@@ -50,7 +50,8 @@ struct Observed {
   Display calculator;
   std::string entry;
   std::string memo;
-  std::string shownMemo;
+  // What the formulae window's native memo shows, once it has been made.
+  std::optional<std::string> shownMemo;
   const tk::TForm* active;
   const tk::TWinControl* calculatorFocus;
   const tk::TWinControl* formulaeFocus;
@@ -73,7 +74,8 @@ class WhileABoxIsUp : public CalculatorTest, public ::testing::WithParamInterfac
     return {Shown(),
             Form1->Edit1->Text(),
             Form2->Memo4->Text(),
-            backend_.Control(*Form2->Memo4).text,
+            backend_.Made(*Form2->Memo4) ? std::optional(backend_.Control(*Form2->Memo4).text)
+                                         : std::nullopt,
             Application.ActiveForm(),
             Form1->FocusedControl(),
             Form2->FocusedControl(),
