@@ -43,9 +43,9 @@ FORMULA_FIELDS = ("Calculation of temperature (in Kelvin)", "Conversion from Kel
 class AccessibilityTree(OnPage):
 
     def nodes(self):
-        self.page.send("Accessibility.enable")
+        self.page.cdp("Accessibility.enable")
         found = []
-        for node in self.page.send("Accessibility.getFullAXTree")["nodes"]:
+        for node in self.page.cdp("Accessibility.getFullAXTree")["nodes"]:
             if node.get("ignored"):
                 continue
             properties = {entry["name"]: entry["value"].get("value")
