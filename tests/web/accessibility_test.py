@@ -75,7 +75,7 @@ class AccessibilityTree(OnPage):
 
     def test_the_result_is_told_as_it_changes(self):
         self.enter("5000")
-        self.assertEqual(self.live_texts(), [["5,796"]])
+        self.assertEqual(self.live_texts(), [["Temperature 5,796"]])
         # The focus stays where the user moved it.
         self.assertEqual(self.page.focused(), "Button1")
 
