@@ -34,9 +34,9 @@ CHROMEDRIVER = (os.environ.get("PYROLUNE_CHROMEDRIVER") or shutil.which("chromed
                 or "chromedriver")
 FIREFOX = os.environ.get("PYROLUNE_FIREFOX") or shutil.which("firefox-esr") or "firefox-esr"
 
-# The flags that start Debian's Chromium headless as root, with nothing of
-# its own running beside the page.
-CHROMIUM_FLAGS = ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+# The flags that start Debian's Chromium as root, with nothing of its own
+# running beside the page.
+CHROMIUM_FLAGS = ("--no-sandbox", "--disable-gpu", "--disable-quic",
                   "--no-first-run", "--disable-background-networking",
                   "--disable-component-update", "--disable-sync", "--window-size=1280,800")
 # The user's languages, so that numbers group as en-US does; nothing of
@@ -166,13 +166,14 @@ def _answers(port):
         return False
 
 
-def _start_chromedriver():
+def _start_chromedriver(env):
     """chromedriver on a free port; it takes none of its own choosing, so
     another program's taking the port first is met by a second try."""
     for _ in range(3):
         port = _free_port()
         process = subprocess.Popen([CHROMEDRIVER, f"--port={port}"], stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   env=env)
         try:
             wait_until(lambda: _answers(port) or process.poll() is not None, "chromedriver",
                        SECONDS)
@@ -184,15 +185,17 @@ def _start_chromedriver():
     raise RuntimeError("chromedriver found no free port")
 
 
-def Chromium():
-    """Chromium with a fresh profile, its BiDi socket opened by chromedriver."""
+def Chromium(headless=True, flags=(), env=None):
+    """Chromium with a fresh profile, its BiDi socket opened by chromedriver;
+    `env`, Chromium's environment (a display's, where not headless)."""
     profile = tempfile.TemporaryDirectory(prefix="pyrolune-chromium-")
-    driver, port = _start_chromedriver()
+    driver, port = _start_chromedriver(env)
     try:
         session = _webdriver(port, "POST", "/session", {"capabilities": {"alwaysMatch": {
             "browserName": "chrome", "webSocketUrl": True,
             "goog:chromeOptions": {"binary": CHROMIUM, "args": [
-                *CHROMIUM_FLAGS, f"--user-data-dir={profile.name}"]}}}})
+                *CHROMIUM_FLAGS, *(("--headless",) if headless else ()), *flags,
+                f"--user-data-dir={profile.name}"]}}}})
     except Exception:
         _stop(driver)
         profile.cleanup()
