@@ -8,8 +8,10 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The page's browser for the tests; the build itself needs none.
+# The page's browser for the tests, and what opens its WebDriver BiDi
+# socket; the build itself needs neither.
 find_program(PYROLUNE_CHROMIUM NAMES chromium chromium-browser google-chrome)
+find_program(PYROLUNE_CHROMEDRIVER chromedriver)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # The page's fonts are read and cut down at build time with fontTools and

@@ -56,11 +56,16 @@ fuzz_debian13=""
 
 # The web page, on its own (scripts/run-web.sh): CMake and Ninja, Emscripten
 # to build it, the font it ships with fontTools and Brotli to cut it down to
-# what the windows draw (WOFF2); Chromium and Firefox ESR (driven over
-# WebDriver BiDi with Debian's websocket client) to test it headless, npm to
-# fetch the pinned axe-core that checks it.
+# what the windows draw (WOFF2); Chromium and Firefox ESR to test it
+# headless, both driven over WebDriver BiDi with Debian's websocket client
+# (chromedriver opens Chromium's), npm to fetch the pinned axe-core that
+# checks it; and what the screen reader's test of the page needs: Chromium
+# on a private X display with a session bus, AT-SPI, Orca and its speech
+# server (the X tools of the desktop's tests).
 web="cmake ninja-build python3 emscripten fonts-liberation python3-fonttools python3-brotli
-chromium firefox-esr python3-websocket npm"
+chromium chromium-driver firefox-esr python3-websocket npm
+xvfb openbox xdotool x11-utils imagemagick libx11-6 dbus dbus-daemon at-spi2-core
+python3-pyatspi orca speech-dispatcher"
 web_debian12=""
 web_debian13=""
 

@@ -13,7 +13,7 @@ import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
-from chromium import Browser, Site  # noqa: E402
+from bidi import Chromium, Site  # noqa: E402
 from web_page import RunningPage  # noqa: E402
 
 SHOTS = (("web-phone.png", 390, 844, True), ("web-200-percent.png", 640, 400, False))
@@ -29,15 +29,14 @@ def shoot(browser, url, name, width, height, mobile):
     page.click_element("[data-name=Button2]")
     page.wait_for_visible("Formulae")
     page.js("window.scrollTo(0, 0)")
-    shot = page.send("Page.captureScreenshot", format="png", captureBeyondViewport=True)
     with open(os.path.join(ROOT, "docs", "screenshots", name), "wb") as file:
-        file.write(base64.b64decode(shot["data"]))
+        file.write(base64.b64decode(page.screenshot()))
     page.close()
 
 
 def main():
     site_folder = os.path.join(ROOT, "build", "web", "site")
-    with Site(site_folder) as site, Browser() as browser:
+    with Site(site_folder) as site, Chromium() as browser:
         for name, width, height, mobile in SHOTS:
             shoot(browser, site.url, name, width, height, mobile)
 

@@ -6,7 +6,7 @@ focus), each page loaded RUNS times in a fresh tab with the cache off,
 alternately. Prints the medians and the ratio, and what the page transfers
 to start (gzip -9, as a server would send it).
 
-    python3 bench/web/startup.py build/web/site [RUNS]"""
+    /usr/bin/python3 bench/web/startup.py build/web/site [RUNS]"""
 
 import gzip
 import os
@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
-from chromium import Browser, Site  # noqa: E402
+from bidi import Chromium, Site  # noqa: E402
 
 PAGES = (("Pyrolune", "index.html"), ("reference", "reference.html"))
 TRANSFERRED = ("pyrolune.wasm", "pyrolune.js", "index.html", "offline.js", "service-worker.js",
@@ -26,10 +26,10 @@ TRANSFERRED = ("pyrolune.wasm", "pyrolune.js", "index.html", "offline.js", "serv
 def start_time(browser, url):
     page = browser.new_page()
     try:
-        page.send("Network.enable")
-        page.send("Network.setCacheDisabled", cacheDisabled=True)
+        page.cdp("Network.enable")
+        page.cdp("Network.setCacheDisabled", cacheDisabled=True)
         # Each load from the server, never from the page's service worker.
-        page.send("Network.setBypassServiceWorker", bypass=True)
+        page.cdp("Network.setBypassServiceWorker", bypass=True)
         page.navigate(url)
         page.wait_for("document.documentElement && "
                       "document.documentElement.dataset.pyrolune === 'running'", url)
@@ -54,7 +54,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="pyrolune-bench-") as folder:
         shutil.copytree(site_folder, folder, dirs_exist_ok=True)
         shutil.copy(os.path.join(os.path.dirname(__file__), "reference.html"), folder)
-        with Site(folder) as site, Browser() as browser:
+        with Site(folder) as site, Chromium() as browser:
             start_time(browser, site.url + PAGES[0][1])  # warms the browser itself
             times = {name: [] for name, _ in PAGES}
             for _ in range(runs):

@@ -92,10 +92,9 @@ class Speech:
         return said[since:]
 
 
-class OrcaListens(unittest.TestCase):
+class OrcaSession(unittest.TestCase):
     """One X session, session bus, AT-SPI bus, speech-dispatcher and Orca for
-    the class, started as a user's desktop starts them; the program started
-    afresh per test once Orca has said it is on."""
+    the class, started as a user's desktop starts them."""
 
     @classmethod
     def setUpClass(cls):
@@ -107,6 +106,9 @@ class OrcaListens(unittest.TestCase):
         cls.env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
         cls.start_for_class([AT_SPI_BUS_LAUNCHER, "--launch-immediately"])
         cls.orca_log = os.path.join(cls.env["HOME"], "orca.log")
+        # Orca runs once per user and machine: without --replace it refuses
+        # to start beside another, with it it kills the others (another
+        # test's in its own session too), so these tests run one at a time.
         cls.start_for_class(["orca", "--replace"], cls.orca_log)
         cls.speech.wait_for("Screen reader on", ORCA_START_SECONDS)
         cls.speech.settled()
@@ -117,6 +119,10 @@ class OrcaListens(unittest.TestCase):
         cls.addClassCleanup(log.close)
         process = spawn(command, cls.env, output=log)
         cls.addClassCleanup(stop, process)
+
+
+class OrcaListens(OrcaSession):
+    """The program started afresh per test once Orca has said it is on."""
 
     def setUp(self):
         self.program = self.x.start(PROGRAM, extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": None})

@@ -43,9 +43,9 @@ FORMULA_FIELDS = ("Calculation of temperature (in Kelvin)", "Conversion from Kel
 class AccessibilityTree(OnPage):
 
     def nodes(self):
-        self.page.send("Accessibility.enable")
+        self.page.cdp("Accessibility.enable")
         found = []
-        for node in self.page.send("Accessibility.getFullAXTree")["nodes"]:
+        for node in self.page.cdp("Accessibility.getFullAXTree")["nodes"]:
             if node.get("ignored"):
                 continue
             properties = {entry["name"]: entry["value"].get("value")
@@ -75,7 +75,7 @@ class AccessibilityTree(OnPage):
 
     def test_the_result_is_told_as_it_changes(self):
         self.enter("5000")
-        self.assertEqual(self.live_texts(), [["5,796"]])
+        self.assertEqual(self.live_texts(), [["Temperature 5,796"]])
         # The focus stays where the user moved it.
         self.assertEqual(self.page.focused(), "Button1")
 

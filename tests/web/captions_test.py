@@ -15,7 +15,7 @@ import unittest
 
 import page_test
 from png import png_pixels
-from chromium import SECONDS
+from bidi import SECONDS
 from web_page import RunningPage
 
 # The page served and one browser for the module, as for the page's tests.
@@ -197,9 +197,8 @@ class Captions(unittest.TestCase):
         return None
 
     def ink_at(self, place, face):
-        shot = self.page.send("Page.captureScreenshot", format="png", clip=dict(
-            x=place["x"], y=place["y"], width=place["width"], height=place["height"], scale=1))
-        return ink(png_pixels(base64.b64decode(shot["data"])), face)
+        shot = self.page.screenshot((place["x"], place["y"], place["width"], place["height"]))
+        return ink(png_pixels(base64.b64decode(shot)), face)
 
 
 if __name__ == "__main__":

@@ -52,7 +52,7 @@ class ColourModes(OnPage):
                            " === '5,796'", "the result")
         for name, features, light in MODES:
             with self.subTest(name):
-                self.page.send("Emulation.setEmulatedMedia", features=features)
+                self.page.cdp("Emulation.setEmulatedMedia", features=features)
                 self.assertEqual(self.page.js(OPTED_OUT), [], "opted out of forced colours")
                 face, ink = self.result_colours()
                 shown = describe(face, ink)
@@ -66,10 +66,8 @@ class ColourModes(OnPage):
         """The face and the ink of the free part of the result's box."""
         left, top, width, height = RESULT_FREE
         x, y = self.page.client_point(CALCULATOR.title, (left, top))
-        shot = self.page.send("Page.captureScreenshot", format="png",
-                              clip={"x": x, "y": y, "width": width, "height": height,
-                                    "scale": 1})
-        return face_and_ink(pixel for row in png_pixels(base64.b64decode(shot["data"]))
+        shot = self.page.screenshot((x, y, width, height))
+        return face_and_ink(pixel for row in png_pixels(base64.b64decode(shot))
                             for pixel in row)
 
 

@@ -14,7 +14,7 @@ import unittest
 import urllib.request
 from unittest import mock
 
-from chromium import Browser, Quiet, Site
+from bidi import Chromium, Quiet, Site
 from web_page import RunningPage
 
 SITE = os.environ.get("PYROLUNE_SITE", "")
@@ -43,7 +43,7 @@ class ServedCopy(unittest.TestCase):
         self.site = Site(served.name).__enter__()
         self.addCleanup(self.site.__exit__)
         self.url = self.site.url + FOLDER
-        self.browser = Browser()
+        self.browser = Chromium()
         self.addCleanup(self.browser.close)
 
     def open_page(self):
@@ -61,7 +61,7 @@ class ServedCopy(unittest.TestCase):
         """A user's reload, until the new page's program runs (the old page
         is marked, so as not to be taken for it)."""
         page.js("window.pyroluneBeforeReload = true")
-        page.send("Page.reload")
+        page.reload()
         page.wait_for("!window.pyroluneBeforeReload && document.readyState === 'complete' && "
                       "document.documentElement.dataset.pyrolune === 'running'", "the reload")
 
@@ -70,7 +70,7 @@ class Installable(ServedCopy):
 
     def test_manifest_names_the_app_its_icons_and_the_folder(self):
         page = self.open_page()
-        answer = page.send("Page.getAppManifest")
+        answer = page.cdp("Page.getAppManifest")
         self.assertEqual(answer["errors"], [])
         manifest = answer["manifest"]
         self.assertEqual((manifest["name"], manifest["display"]), ("Pyrolune", "kStandalone"))
@@ -81,7 +81,7 @@ class Installable(ServedCopy):
             with urllib.request.urlopen(icon["url"]) as response:
                 sizes[icon["sizes"]] = png_size(response.read())
         self.assertEqual(sizes, {"192x192": (192, 192), "512x512": (512, 512)})
-        self.assertEqual(page.send("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        self.assertEqual(page.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
 
 
 class Offline(ServedCopy):
@@ -89,9 +89,7 @@ class Offline(ServedCopy):
     def test_reload_without_the_network_calculates(self):
         page = self.open_kept_page()
         self.site.__exit__()
-        page.send("Network.enable")
-        page.send("Network.emulateNetworkConditions", offline=True, latency=0,
-                  downloadThroughput=-1, uploadThroughput=-1)
+        page.go_offline()
         self.reload(page)
         page.js("document.querySelector('[data-name=Edit1]').focus()")
         page.select_all()

@@ -4,7 +4,7 @@ mouse events, and judged by the page's elements and what assistive
 technology is given. The calculation tables are the Linux tests' own.
 
 PYROLUNE_SITE is the folder (index.html, pyrolune.js, pyrolune.wasm, the
-font); PYROLUNE_BROWSER=firefox runs them in Firefox ESR (firefox.py), where
+font); PYROLUNE_BROWSER=firefox runs them in Firefox ESR (bidi.py), where
 the classes that need Chromium's emulation are left out (CMakeLists.txt)."""
 
 import os
@@ -16,7 +16,7 @@ from program_test import (CALCULATION_STEPS, CALCULATOR, ENTRY,  # noqa: E402
                           FORMULAE, FORMULAE_BUTTON, NANOMETRES_ITEM, RESULT_WIDTHS,
                           STAY_ON_TOP_BOX)
 
-from chromium import SHIFT, Site  # noqa: E402
+from bidi import SHIFT, Site  # noqa: E402
 from web_page import RunningPage, open_browser  # noqa: E402
 
 SITE = os.environ.get("PYROLUNE_SITE", "")
@@ -172,7 +172,7 @@ class Calculator(OnPage):
             with self.subTest(released_at=released_at):
                 self.page.mouse("mouseMoved", x, y)
                 self.page.mouse("mousePressed", x, y)
-                self.page.mouse("mouseMoved", *released_at, held=True)
+                self.page.mouse("mouseMoved", *released_at)
                 self.page.mouse("mouseReleased", *released_at)
                 self.assertEqual(self.page.checked("CheckBox1"), ticked)
 
@@ -193,7 +193,7 @@ class Calculator(OnPage):
         x, y = left + 60, top + 10
         self.page.mouse("mouseMoved", x, y)
         self.page.mouse("mousePressed", x, y)
-        self.page.mouse("mouseMoved", x + 40, y + 30, held=True)
+        self.page.mouse("mouseMoved", x + 40, y + 30)
         self.page.mouse("mouseReleased", x + 40, y + 30)
         self.assertEqual(self.page.frame_origin(CALCULATOR.title), (left + 40, top + 30))
         # A click on the moved window still lands on its controls.
@@ -388,7 +388,7 @@ class GermanLocale(OnPage):
         # the event is what the browser sends when the user's languages change.
         # As on the desktop, the separator read at the announcement groups
         # the results calculated from then on.
-        self.page.send("Emulation.setLocaleOverride", locale="en-US")
+        self.page.set_locale("en-US")
         self.enter("1")
         self.assertEqual(self.page.result(), "28.980.000")
         self.page.evaluate("window.dispatchEvent(new Event('languagechange'))")

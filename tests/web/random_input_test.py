@@ -1,6 +1,6 @@
 """The web page under random user input for a bounded time, judged by the
 desktop runs' independent model (tests/random_input): real keys and clicks
-through the DevTools protocol to every control of both windows, every
+through WebDriver BiDi to every control of both windows, every
 message box judged and answered as a user can, and at intervals a check that
 the page answers and that the result, the entry, both groups and Stay on
 top are what the model allows. At the end the program has not failed, and
@@ -25,7 +25,7 @@ from oracle import SCALES, UNITS  # noqa: E402
 from random_run import seed_of_this_run, send_random_input  # noqa: E402
 from screen import DEGREES_IN_CLIENT_AREA, Area, Reading  # noqa: E402
 
-from chromium import SHIFT, Site  # noqa: E402
+from bidi import SHIFT, Site  # noqa: E402
 from web_page import RunningPage, open_browser  # noqa: E402
 
 SITE = os.environ.get("PYROLUNE_SITE", "")
@@ -185,7 +185,7 @@ class Calculator:
 
 class PageDriver(Driver):
     """The desktop runs' driver with the page's input: keys and clicks through
-    the DevTools protocol, a click on a title bar for a taskbar's
+    WebDriver BiDi, a click on a title bar for a taskbar's
     activation, the close box for Alt+F4."""
 
     answers = {"Enter": "Return", "Space": "space", "Escape": "Escape", "click on OK": None}

@@ -5,15 +5,14 @@ in a frame's client area, as the layouts give them."""
 import json
 import os
 
-from chromium import Browser
+from bidi import Chromium, Firefox
 
 
 def open_browser():
     """Chromium, or Firefox ESR where PYROLUNE_BROWSER=firefox says so."""
     if os.environ.get("PYROLUNE_BROWSER") == "firefox":
-        from firefox import Firefox
         return Firefox()
-    return Browser()
+    return Chromium()
 
 # The page reports its state on <html data-pyrolune>: "running" once the
 # program waits for its first input, "ended" after main has returned.

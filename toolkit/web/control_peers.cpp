@@ -126,9 +126,10 @@ class ElementPeer : public ControlPeer {
 
 class LabelPeer final : public ElementPeer {
  public:
-  LabelPeer(TLabel& label, int frame) : ElementPeer(label, frame, "div", label.Alignment()) {
+  LabelPeer(TLabel& label, int frame)
+      : ElementPeer(label, frame, "div", label.Alignment()), name_(label.AccessibleReading().name) {
     if (label.IsLive()) {
-      MarkLiveLabel(element_, label.AccessibleReading().name);
+      MarkLiveLabel(element_, name_);
     }
     SetText(label.Caption());
   }
@@ -142,7 +143,15 @@ class LabelPeer final : public ElementPeer {
                  font.Bold ? 1 : 0);
   }
 
-  void Announce(const std::string& utf8) override { web::Announce(utf8); }
+  // Told with the label's name: a screen reader takes the label's own text
+  // change as a live region's too (it is a status, if not live), and drops
+  // the same text told next as a repeat.
+  void Announce(const std::string& utf8) override {
+    web::Announce(name_.empty() ? utf8 : name_ + " " + utf8);
+  }
+
+ private:
+  std::string name_;
 };
 
 // A control that can hold the focus, watched through control_window.cpp.
