@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "toolkit/qt/options.h"
 
 namespace pyrolune {

@@ -1,7 +1,7 @@
 // Pyrolune's entry: answer the command line (on Linux), prepare the platform, create the two
 // windows, run the event loop until the calculator window closes.
 
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "ui/program_windows.h"
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include "app/command_line.h"

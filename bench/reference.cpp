@@ -40,7 +40,7 @@
 #include <QResource>
 #include <QWidget>
 
-#include "toolkit/layout.h"
+#include "toolkit/core/layout.h"
 
 namespace {
 

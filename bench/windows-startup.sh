@@ -46,11 +46,11 @@ cp "$build/bench/windows/bench_reference.exe" "$build/bench/windows/bench_startu
   "$out/"
 
 work=$(mktemp -d)
-. scripts/private-display.sh
+. support/private-display.sh
 prefix=$out/wineprefix wine_run=scripts/wine-run.sh
 # Up for the whole run, so that no start pays for the server's own.
 wineserver_linger=
-. scripts/unmanaged-wine.sh
+. support/unmanaged-wine.sh
 trap 'WINEPREFIX=$prefix /usr/lib/wine/wineserver -k; stop_private_display' EXIT
 
 # measure RESULTS EXE [WORD...]: one run, its line appended to RESULTS.

@@ -60,8 +60,8 @@ cmake --build --preset windows-x86_64 --target pyrolune
 prefix=$PWD/build/windows-x86_64/screenshots-wineprefix
 wine_run=$PWD/scripts/wine-run.sh
 work=$(mktemp -d)
-. scripts/private-display.sh
-. scripts/unmanaged-wine.sh
+. support/private-display.sh
+. support/unmanaged-wine.sh
 # High Contrast Black, as "name R G B" for HKCU\Control Panel\Colors.
 while read -r name red green blue; do
   "$wine_run" "$prefix" reg add 'HKCU\Control Panel\Colors' /v "$name" \

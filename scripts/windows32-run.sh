@@ -47,7 +47,7 @@ timeout -k 10 "$image_limit" sh "$repository/scripts/windows32-image.sh" "$image
 echo "windows32: system image ready in $(($(date +%s) - start)) s ($image)"
 
 share=$work/share
-mkdir -p "$share/bin" "$share/scripts" "$share/tests/windows/e2e" \
+mkdir -p "$share/bin" "$share/scripts" "$share/support" "$share/tests/windows/e2e" \
   "$share/tests/windows/random_input" "$share/tests/windows/installer" "$work/release"
 (cd "$work/release" && cmake -E tar xf "$zip") >"$work/release.log" 2>&1 ||
   fail release "$work/release.log"
@@ -59,7 +59,7 @@ cp "$9" "$share/bin/earlier-version-setup.exe"
 cp "${10}" "$share/bin/"
 # What the installer must install: the zip's files.
 cp -r "$(dirname "$exe")" "$share/files"
-for script in scripts/wine-run.sh scripts/private-display.sh scripts/unmanaged-wine.sh \
+for script in scripts/wine-run.sh support/private-display.sh support/unmanaged-wine.sh \
   tests/windows/e2e/run_e2e.sh tests/windows/random_input/run_random_input.sh \
   tests/windows/installer/run_installer_test.sh; do
   cp "$repository/$script" "$share/$script"

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/geometry.h"
-#include "toolkit/text_color.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/text_color.h"
 
 namespace tk {
 

@@ -2,7 +2,7 @@
 
 #include "calc/temperature.h"
 #include "calc/whole_number.h"
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "ui/Unit2.h"
 
 TForm1* Form1 = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "toolkit/form.h"
+#include "toolkit/core/form.h"
 
 // The calculator window: the wavelength entry, the two selection groups, the
 // result and the buttons. Its layout is the resource "TFORM1".

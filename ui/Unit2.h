@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/core/form.h"
 
 // The formulae window: fixed texts, no behaviour of its own. Its layout is
 // the resource "TFORM2".

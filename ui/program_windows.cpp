@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

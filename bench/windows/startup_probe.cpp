@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/windows/wide_argument.h"
+#include "support/wide_argument.h"
 
 namespace {
 
@@ -49,11 +49,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s EXE [SETTLE_MS [WORD...]]\n", argv[0]);
     return 2;
   }
-  const std::wstring exe = pyrolune_tools::WideArgument(argv[1]);
+  const std::wstring exe = pyrolune_support::WideArgument(argv[1]);
   const DWORD settleMs = argc >= 3 ? static_cast<DWORD>(std::atoi(argv[2])) : 1000;
   std::wstring commandLine = L"\"" + exe + L"\"";
   for (int word = 3; word < argc; ++word) {
-    commandLine += L" " + pyrolune_tools::WideArgument(argv[word]);
+    commandLine += L" " + pyrolune_support::WideArgument(argv[word]);
   }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #if LDBL_MANT_DIG == 64
-#include "tests/calc/extended_reference.h"
+#include "support/extended_reference.h"
 #endif
 
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/application.h"
-#include "toolkit/exceptions.h"
-#include "toolkit/form.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/exceptions.h"
+#include "toolkit/core/form.h"
 #include "toolkit/headless/backend.h"
 #include "ui/program_windows.h"
 

@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "tests/qt/user_session.h"
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "calc/whole_number.h"
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
 

@@ -22,7 +22,7 @@
 #include <stdexcept>
 
 #include "tests/qt/user_session.h"
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

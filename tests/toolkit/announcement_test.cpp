@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "tests/toolkit/fixtures.h"
-#include "toolkit/application.h"
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/form.h"
 
 namespace tk_test {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "calc/whole_number.h"
 #include "tests/toolkit/fixtures.h"
-#include "toolkit/application.h"
-#include "toolkit/exceptions.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/exceptions.h"
 #include "toolkit/input.h"
 #include "ui/Unit2.h"
 

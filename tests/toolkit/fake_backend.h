@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "toolkit/backend.h"
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/form.h"
 #include "toolkit/headless/backend.h"
 
 namespace tk_test {

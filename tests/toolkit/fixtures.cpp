@@ -1,6 +1,6 @@
 #include "tests/toolkit/fixtures.h"
 
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
 

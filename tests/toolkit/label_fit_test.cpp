@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "tests/toolkit/fixtures.h"
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/label_fit.h"
 #include "toolkit/input.h"
-#include "toolkit/label_fit.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

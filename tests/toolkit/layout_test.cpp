@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/toolkit/fixtures.h"
-#include "toolkit/application.h"
-#include "toolkit/exceptions.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/exceptions.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

@@ -16,7 +16,7 @@
 
 #include "calc/whole_number.h"
 #include "tests/toolkit/fixtures.h"
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "toolkit/input.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

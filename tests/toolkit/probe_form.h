@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/form.h"
+#include "toolkit/core/form.h"
 
 namespace tk_test {
 

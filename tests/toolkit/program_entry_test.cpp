@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tests/toolkit/fake_backend.h"
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 
 // The entry under another name, so that the test runner keeps its own.
 #define main RunProgram

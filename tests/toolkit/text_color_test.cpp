@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/fixtures.h"
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/text_color.h"
 #include "toolkit/input.h"
-#include "toolkit/text_color.h"
 #include "ui/Unit1.h"
 
 namespace tk_test {

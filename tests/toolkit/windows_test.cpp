@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/toolkit/fixtures.h"
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 #include "toolkit/input.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

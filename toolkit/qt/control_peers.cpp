@@ -42,7 +42,7 @@
 #include <QStylePainter>
 #include <QTextDocument>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/backend_parts.h"
 #include "toolkit/qt/control_window.h"

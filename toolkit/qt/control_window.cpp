@@ -14,7 +14,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/input.h"
 #include "toolkit/qt/backend_parts.h"
 

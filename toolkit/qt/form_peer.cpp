@@ -10,7 +10,7 @@
 #include <QMetaObject>
 #include <QWindow>
 
-#include "toolkit/form.h"
+#include "toolkit/core/form.h"
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/backend_parts.h"
 #include "toolkit/qt/control_peers.h"

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/web/accessibility.h"
 #include "toolkit/web/backend_parts.h"
 #include "toolkit/web/control_window.h"

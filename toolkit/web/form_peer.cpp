@@ -8,7 +8,7 @@
 
 #include "toolkit/web/form_peer.h"
 
-#include "toolkit/form.h"
+#include "toolkit/core/form.h"
 #include "toolkit/web/backend_parts.h"
 #include "toolkit/web/control_peers.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <variant>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/web/backend_parts.h"
 #include "toolkit/web/reports.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/win32/accessible_object.h"
 #include "toolkit/win32/backend_parts.h"
 #include "toolkit/win32/control_window.h"

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "toolkit/form.h"
+#include "toolkit/core/form.h"
 #include "toolkit/win32/accessible_object.h"
 #include "toolkit/win32/backend_parts.h"
 #include "toolkit/win32/control_peers.h"

@@ -6,7 +6,7 @@
 #include <cwctype>
 #include <string>
 
-#include "toolkit/exceptions.h"
+#include "toolkit/core/exceptions.h"
 #include "toolkit/win32/backend_parts.h"
 
 namespace tk::win32 {

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/form.h"
 #include "toolkit/win32/accessible_object.h"
 #include "toolkit/win32/backend_parts.h"
 #include "toolkit/win32/control_window.h"

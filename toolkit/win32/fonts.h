@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "toolkit/geometry.h"
+#include "toolkit/core/geometry.h"
 
 namespace tk::win32 {
 

@@ -7,7 +7,7 @@
 
 #include "toolkit/win32/form_peer.h"
 
-#include "toolkit/form.h"
+#include "toolkit/core/form.h"
 #include "toolkit/input.h"
 #include "toolkit/win32/backend_parts.h"
 #include "toolkit/win32/control_peers.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "toolkit/geometry.h"
+#include "toolkit/core/geometry.h"
 
 namespace tk::win32 {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc/temperature.h"
-#include "tests/calc/extended_reference.h"
+#include "support/extended_reference.h"
 
 namespace {
 

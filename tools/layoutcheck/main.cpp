@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/application.h"
-#include "toolkit/exceptions.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/exceptions.h"
 #include "toolkit/headless/backend.h"
 #include "ui/program_windows.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "tests/windows/e2e/msaa_client.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/win32/accessible_object.h"
 
 namespace e2e {

@@ -10,8 +10,8 @@
 
 #include <cstdio>
 
+#include "support/wide_argument.h"
 #include "tests/windows/e2e/driver_arguments.h"
-#include "tools/windows/wide_argument.h"
 
 namespace e2e {
 namespace {
@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  e2e::arguments = {pyrolune_tools::WideArgument(argv[1]), pyrolune_tools::WideArgument(argv[2]),
-                    pyrolune_tools::WideArgument(argv[3]),
-                    argc == 5 ? pyrolune_tools::WideArgument(argv[4]) : L","};
+  e2e::arguments = {pyrolune_support::WideArgument(argv[1]),
+                    pyrolune_support::WideArgument(argv[2]),
+                    pyrolune_support::WideArgument(argv[3]),
+                    argc == 5 ? pyrolune_support::WideArgument(argv[4]) : L","};
   return RUN_ALL_TESTS();
 }

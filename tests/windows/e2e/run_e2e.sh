@@ -20,8 +20,8 @@ fi
 wine_run=$1 prefix=$2 driver=$3 pyrolune=$4 without_formulae=$5 prompt_host=$6
 
 work=$(mktemp -d)
-. "$(dirname "$0")/../../../scripts/private-display.sh"
-. "$(dirname "$0")/../../../scripts/unmanaged-wine.sh"
+. "$(dirname "$0")/../../../support/private-display.sh"
+. "$(dirname "$0")/../../../support/unmanaged-wine.sh"
 
 # run_driver LOCALE SEPARATOR [DRIVER OPTIONS]: SEPARATOR is the locale's own.
 run_driver() {

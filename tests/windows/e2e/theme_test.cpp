@@ -27,8 +27,8 @@
 #include "tests/windows/e2e/label_pixels.h"
 #include "tests/windows/e2e/native_ui.h"
 #include "tests/windows/e2e/user_input.h"
-#include "toolkit/application.h"
-#include "toolkit/text_color.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/text_color.h"
 
 namespace e2e {
 namespace {

@@ -50,7 +50,7 @@ bin=$share/bin
 
 # The prefix is made on a display, as every test makes its own: Wine's set-up
 # opens windows.
-step wine_prefix "$prefix_limit" sh -c 'work=$(mktemp -d) && . "$1/scripts/private-display.sh" &&
+step wine_prefix "$prefix_limit" sh -c 'work=$(mktemp -d) && . "$1/support/private-display.sh" &&
   sh "$2" "$3" "C:\windows\system32\reg.exe" query "HKCU\Software\Wine\WineDbg"' \
   guest "$share" "$wine_run" "$prefix"
 WINEPREFIX=$prefix /usr/lib/wine/wineserver -w

@@ -28,8 +28,8 @@ entry_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pyrolune'
 
 rm -rf "$prefix"
 work=$(mktemp -d)
-. "$(dirname "$0")/../../../scripts/private-display.sh"
-. "$(dirname "$0")/../../../scripts/unmanaged-wine.sh"
+. "$(dirname "$0")/../../../support/private-display.sh"
+. "$(dirname "$0")/../../../support/unmanaged-wine.sh"
 
 fail() {
   printf 'FAILED: %s\n' "$*" >&2

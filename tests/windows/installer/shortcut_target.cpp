@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/windows/wide_argument.h"
+#include "support/wide_argument.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  const bool read = PrintShortcut(pyrolune_tools::WideArgument(argv[1]));
+  const bool read = PrintShortcut(pyrolune_support::WideArgument(argv[1]));
   CoUninitialize();
   if (!read) {
     std::fprintf(stderr, "%s: cannot read the shell link %s\n", argv[0], argv[1]);

@@ -15,10 +15,10 @@
 #include <random>
 #include <string>
 
+#include "support/wide_argument.h"
 #include "tests/windows/e2e/app_process.h"
 #include "tests/windows/random_input/journal.h"
 #include "tests/windows/random_input/session.h"
-#include "tools/windows/wide_argument.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
                static_cast<unsigned long>(seed));
   random_input::Journal journal(seed);
   try {
-    e2e::AppProcess app(pyrolune_tools::WideArgument(argv[1]));
+    e2e::AppProcess app(pyrolune_support::WideArgument(argv[1]));
     random_input::Random rng(seed);
-    random_input::Session session(app, argc == 3 ? pyrolune_tools::WideArgument(argv[2]) : L",",
+    random_input::Session session(app, argc == 3 ? pyrolune_support::WideArgument(argv[2]) : L",",
                                   journal, rng);
     SendRandomInput(session, seconds);
     session.Close();

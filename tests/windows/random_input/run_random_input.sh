@@ -15,8 +15,8 @@ fi
 wine_run=$1 prefix=$2 driver=$3 pyrolune=$4
 
 work=$(mktemp -d)
-. "$(dirname "$0")/../../../scripts/private-display.sh"
-. "$(dirname "$0")/../../../scripts/unmanaged-wine.sh"
+. "$(dirname "$0")/../../../support/private-display.sh"
+. "$(dirname "$0")/../../../support/unmanaged-wine.sh"
 
 LC_ALL=en_US.UTF-8 "$wine_run" "$prefix" "$driver" \
   "$(windows_path "$pyrolune")" ,

@@ -1,12 +1,12 @@
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "calc/whole_number.h"
-#include "toolkit/controls.h"
-#include "toolkit/exceptions.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/exceptions.h"
 
 namespace tk {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "toolkit/backend.h"
-#include "toolkit/form.h"
+#include "toolkit/core/form.h"
 
 namespace tk {
 

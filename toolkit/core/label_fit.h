@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "toolkit/geometry.h"
+#include "toolkit/core/geometry.h"
 
 namespace tk {
 

@@ -1,5 +1,5 @@
 # Sourced by scripts that run Windows programs on a private display (after
-# scripts/private-display.sh), with the Wine prefix in $prefix and
+# support/private-display.sh), with the Wine prefix in $prefix and
 # scripts/wine-run.sh in $wine_run. One Wine server serves the whole script:
 # it stays up for $wineserver_linger seconds (default 5; empty for as long as
 # the script kills it) after its last program ends, and refuses to start when

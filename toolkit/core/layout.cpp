@@ -1,8 +1,8 @@
-#include "toolkit/layout.h"
+#include "toolkit/core/layout.h"
 
 #include <cctype>
 
-#include "toolkit/exceptions.h"
+#include "toolkit/core/exceptions.h"
 
 namespace tk {
 namespace {

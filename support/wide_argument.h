@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-namespace pyrolune_tools {
+namespace pyrolune_support {
 
 inline std::wstring WideArgument(const char* utf8) {
   const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
@@ -18,4 +18,4 @@ inline std::wstring WideArgument(const char* utf8) {
   return wide;
 }
 
-}  // namespace pyrolune_tools
+}  // namespace pyrolune_support

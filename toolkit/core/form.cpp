@@ -1,11 +1,11 @@
-#include "toolkit/form.h"
+#include "toolkit/core/form.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "toolkit/application.h"
 #include "toolkit/backend.h"
-#include "toolkit/exceptions.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/exceptions.h"
 
 namespace tk {
 

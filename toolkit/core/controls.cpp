@@ -1,11 +1,11 @@
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 
 #include <algorithm>
 
-#include "toolkit/application.h"
 #include "toolkit/backend.h"
-#include "toolkit/form.h"
-#include "toolkit/label_fit.h"
+#include "toolkit/core/application.h"
+#include "toolkit/core/form.h"
+#include "toolkit/core/label_fit.h"
 
 namespace tk {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "toolkit/backend.h"
-#include "toolkit/geometry.h"
-#include "toolkit/layout.h"
-#include "toolkit/object.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/layout.h"
+#include "toolkit/core/object.h"
 
 namespace tk {
 

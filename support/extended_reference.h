@@ -1,5 +1,5 @@
-#ifndef PYROLUNE_TESTS_CALC_EXTENDED_REFERENCE_H_
-#define PYROLUNE_TESTS_CALC_EXTENDED_REFERENCE_H_
+#ifndef PYROLUNE_SUPPORT_EXTENDED_REFERENCE_H_
+#define PYROLUNE_SUPPORT_EXTENDED_REFERENCE_H_
 
 // A second, independent evaluation of the temperature law, used to check
 // ComputeTemperature: step by step in extended floating point, each operation
@@ -69,4 +69,4 @@ void CompareWithExtended(std::int32_t wavelength, Report&& report) {
   }
 }
 
-#endif  // PYROLUNE_TESTS_CALC_EXTENDED_REFERENCE_H_
+#endif  // PYROLUNE_SUPPORT_EXTENDED_REFERENCE_H_

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "toolkit/backend.h"
-#include "toolkit/controls.h"
-#include "toolkit/layout.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/layout.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "toolkit/text_color.h"
+#include "toolkit/core/text_color.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "toolkit/label_fit.h"
+#include "toolkit/core/label_fit.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 
 namespace tk {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/exceptions.h"
+#include "toolkit/core/exceptions.h"
 
 namespace tk {
 

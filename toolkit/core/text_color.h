@@ -5,7 +5,7 @@
 // theme's face can make the result's blue vanish, and a user who asked for
 // high contrast wants the system's own colours, not ours.
 
-#include "toolkit/geometry.h"
+#include "toolkit/core/geometry.h"
 
 namespace tk {
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "toolkit/application.h"
+#include "toolkit/core/application.h"
 
 namespace tk::input {
 namespace {
