@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/text_color.h"
@@ -104,6 +105,20 @@ class FormPeer {
 };
 
 enum class ErrorChoice { Ok, Cancel };
+
+// The exit code of every end that follows an error: a failure at start-up
+// (the core's, or a back end's that finds no display) or in the event loop,
+// whichever button dismisses its box; Cancel in the error box; a second
+// failure while it is up. 0 means that the user closed the main window, so
+// whoever started the program (a script, an installer, a test) can tell a run
+// that an error ended from one that did not, however the user answered. 217
+// is no code that a shell, a signal (128 + n) or a usage error (2) gives.
+inline constexpr int kExitAfterError = 217;
+
+// The program's name in its title and its messages: its file name without
+// directory and last extension. A back end that must end before the
+// application exists (no display) names the program by it too.
+std::string ApplicationTitleFromPath(std::string_view path);
 
 class Backend {
  public:

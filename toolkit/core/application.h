@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "toolkit/backend.h"
@@ -14,18 +13,6 @@ namespace tk {
 
 // Every form class must find its layout among the program's resources.
 extern bool RequireDerivedFormResource;
-
-// The program's file name without directory and last extension.
-std::string ApplicationTitleFromPath(std::string_view path);
-
-// The exit code of every end that follows an error: a failure at start-up or
-// in the event loop, whichever button dismisses its box; Cancel in the error
-// box; a second failure while it is up. 0 means that the user closed the main
-// window, so whoever started the program (a script, an installer, a test) can
-// tell a run that an error ended from one that did not, however the user
-// answered. 217 is no code that a shell, a signal (128 + n) or a usage error
-// (2) gives.
-inline constexpr int kExitAfterError = 217;
 
 // One per process: owns the back end, the forms and the event loop.
 class TApplication : public TComponent {

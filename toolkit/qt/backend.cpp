@@ -15,7 +15,7 @@
 #include <QIcon>
 #include <QPalette>
 
-#include "toolkit/core/application.h"
+#include "toolkit/backend.h"
 #include "toolkit/qt/backend_parts.h"
 #include "toolkit/qt/form_peer.h"
 #include "toolkit/qt/options.h"
