@@ -1,12 +1,12 @@
 // Implements what crosses the Win32 API boundary for the back end: text as
 // UTF-16 (the program holds UTF-8), line breaks as CR LF, and a failed call
-// as a tk::Exception carrying the system's own description of the error.
+// as a std::runtime_error carrying the system's own description of the error.
 
 #include <climits>
 #include <cwctype>
+#include <stdexcept>
 #include <string>
 
-#include "toolkit/core/exceptions.h"
 #include "toolkit/win32/backend_parts.h"
 
 namespace tk::win32 {
@@ -14,7 +14,7 @@ namespace {
 
 int LengthOf(std::size_t size, std::string_view what) {
   if (size > static_cast<std::size_t>(INT_MAX)) {
-    throw Exception(std::string(what) + ": text too long");
+    throw std::runtime_error(std::string(what) + ": text too long");
   }
   return static_cast<int>(size);
 }
@@ -96,8 +96,9 @@ std::wstring WindowText(HWND window) {
 void ThrowLastError(std::string_view call) {
   const DWORD error = GetLastError();
   const std::string description = SystemDescription(error);
-  throw Exception(std::string(call) + " failed" + (description.empty() ? "" : ": " + description) +
-                  " (error " + std::to_string(error) + ")");
+  throw std::runtime_error(std::string(call) + " failed" +
+                           (description.empty() ? "" : ": " + description) + " (error " +
+                           std::to_string(error) + ")");
 }
 
 }  // namespace tk::win32
