@@ -29,9 +29,17 @@ recipe() {
   cat "$checkout/scripts/install-deps.sh"
 }
 
+# A run that was killed leaves its mounts in the root: the machine's /dev
+# among them, which removing the root must never reach into.
+unmount_leftovers() {
+  for target in $(awk -v under="$root" 'index($2, under "/") == 1 {print $2}' /proc/mounts | sort -r); do
+    umount "$target" || umount --lazy "$target"
+  done
+}
+
 make_root() {
   echo "debian13.sh: making the Debian 13 root in $root"
-  rm -rf "$root.new"
+  rm -rf --one-file-system "$root.new"
   mmdebstrap --variant=apt --include=ca-certificates \
     --customize-hook="copy-in $checkout/scripts/install-deps.sh /usr/local/sbin" \
     --customize-hook="chroot \"\$1\" sh /usr/local/sbin/install-deps.sh $groups" \
@@ -39,7 +47,8 @@ make_root() {
     trixie "$root.new" \
     "deb $mirror trixie main" "deb $mirror trixie-updates main" \
     "deb $security trixie-security main"
-  rm -rf "$root"
+  unmount_leftovers
+  rm -rf --one-file-system "$root"
   mv "$root.new" "$root"
   recipe >"$cache/recipe"
 }
@@ -53,6 +62,7 @@ if [ ! -d "$root" ] || ! recipe | cmp -s - "$cache/recipe"; then
   make_root
 fi
 
+unmount_leftovers
 mounted=""
 mount_in_root() { # TARGET MOUNT-ARGUMENTS...
   target=$1
