@@ -29,6 +29,17 @@ def png_size(data):
     return struct.unpack(">II", data[16:24])
 
 
+def assert_calculates(test, page):
+    """5000 typed into the entry and left with Tab gives 5,796, without an
+    error in the console."""
+    page.js("document.querySelector('[data-name=Edit1]').focus()")
+    page.select_all()
+    page.type("5000")
+    page.press("Tab")
+    test.assertEqual(page.result(), "5,796")
+    test.assertEqual(page.console_errors(), [])
+
+
 class ServedCopy(unittest.TestCase):
     """A copy of the site under FOLDER of a fresh server, and a browser of
     its own (a fresh profile: no worker, no cache)."""
@@ -91,12 +102,7 @@ class Offline(ServedCopy):
         self.site.__exit__()
         page.go_offline()
         self.reload(page)
-        page.js("document.querySelector('[data-name=Edit1]').focus()")
-        page.select_all()
-        page.type("5000")
-        page.press("Tab")
-        self.assertEqual(page.result(), "5,796")
-        self.assertEqual(page.console_errors(), [])
+        assert_calculates(self, page)
 
     def test_a_new_build_replaces_the_kept_files(self):
         page = self.open_kept_page()
@@ -136,12 +142,7 @@ class PlainServer(ServedCopy):
 
     def test_the_program_runs_and_calculates(self):
         page = self.open_page()
-        page.js("document.querySelector('[data-name=Edit1]').focus()")
-        page.select_all()
-        page.type("5000")
-        page.press("Tab")
-        self.assertEqual(page.result(), "5,796")
-        self.assertEqual(page.console_errors(), [])
+        assert_calculates(self, page)
 
 
 if __name__ == "__main__":
