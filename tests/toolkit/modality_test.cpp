@@ -182,7 +182,9 @@ const Row kRows[] = {
      [](FakeBackend&) { input::ApplicationCloseRequested(); }, false},
     {"new regional settings", Formulae::Shown,
      [](FakeBackend& backend) {
-       backend.thousandsSeparator = ".";
+       // Not `= "."`: GCC 12 at -O3 misreads that as an overlapping copy
+       // (-Wrestrict).
+       backend.thousandsSeparator.assign(1, '.');
        input::RegionalSettingsChanged();
      },
      true},
