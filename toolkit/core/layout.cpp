@@ -201,6 +201,8 @@ class Parser {
     Advance();
   }
 
+  // Apart, so that Expect, which every step of the reading takes, stays small
+  // enough to be inlined.
   [[noreturn]] void FailExpecting(char c) const { Fail(std::string("'") + c + "'"); }
 
   void ExpectLineEnd() {
