@@ -10,6 +10,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import urllib.request
 from unittest import mock
@@ -143,6 +144,34 @@ class PlainServer(ServedCopy):
     def test_the_program_runs_and_calculates(self):
         page = self.open_page()
         assert_calculates(self, page)
+
+
+class HeldBack(ServedCopy):
+    """A server slow with one file: the program waits for the last of what
+    it needs, whichever that is, and then starts at once (or, with the glue
+    last, within the glue's own run)."""
+
+    NEEDED = ("pyrolune.js", "pyrolune.wasm", "PyroluneSans-Bold.woff2")
+
+    def test_the_program_starts_after_whichever_file_comes_last(self):
+        served = Quiet.do_GET
+        for held in self.NEEDED:
+            def held_back(handler, held=held):
+                if handler.path.endswith("/" + held):
+                    time.sleep(0.5)
+                served(handler)
+            with self.subTest(held), mock.patch.object(Quiet, "do_GET", held_back):
+                # A fresh profile each time: nothing kept from the last.
+                browser = Chromium()
+                self.addCleanup(browser.close)
+                page = RunningPage(browser, self.url)
+                self.addCleanup(page.close)
+                started = page.js("performance.getEntriesByName('pyrolune-running')[0].startTime")
+                arrived = page.js(f"performance.getEntriesByName(new URL({held!r}, location).href)"
+                                  f".map(entry => entry.responseEnd)[0] ?? null")
+                self.assertIsNotNone(arrived, f"the program started before {held} arrived")
+                self.assertGreater(started, arrived)
+                assert_calculates(self, page)
 
 
 if __name__ == "__main__":

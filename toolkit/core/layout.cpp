@@ -1,5 +1,6 @@
 #include "toolkit/core/layout.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "toolkit/core/exceptions.h"
@@ -150,18 +151,22 @@ class Parser {
     return negative ? -value : value;
   }
 
+  // Takes each run of plain characters whole: one append per run, not one
+  // per character.
   std::string QuotedString() {
     Advance();
     std::string text;
     while (true) {
+      const std::size_t end = std::min(text_.find_first_of("\"\\\n", position_), text_.size());
+      text.append(text_.substr(position_, end - position_));
+      position_ = end;
       if (AtEnd() || Peek() == '\n') {
         Fail("'\"' to close the string");
       }
-      const char c = Advance();
-      if (c == '"') {
+      if (Advance() == '"') {
         return text;
       }
-      text += c == '\\' ? Escaped() : c;
+      text += Escaped();
     }
   }
 
@@ -176,7 +181,7 @@ class Parser {
     return c == 'n' ? '\n' : c;
   }
 
-  std::string Name(const std::string& what) {
+  std::string Name(const char* what) {
     SkipSpaces();
     if (!IsNameStart(Peek())) {
       Fail(what);
@@ -191,10 +196,14 @@ class Parser {
   void Expect(char c) {
     SkipSpaces();
     if (Peek() != c) {
-      Fail(std::string("'") + c + "'");
+      FailExpecting(c);
     }
     Advance();
   }
+
+  // Apart, so that Expect, which every step of the reading takes, stays small
+  // enough to be inlined.
+  [[noreturn]] void FailExpecting(char c) const { Fail(std::string("'") + c + "'"); }
 
   void ExpectLineEnd() {
     SkipSpaces();

@@ -218,7 +218,10 @@ mergeInto(LibraryManager.library, {
   IsButtonDown: function() {
     return Module.pyrolune.buttonDown ? 1 : 0;
   },
+  // index.html carries the program's title already: setting the same one
+  // again would still replace the title's text, at the start's expense.
   NamePage: function(title) {
-    document.title = UTF8ToString(title);
+    var name = UTF8ToString(title);
+    if (document.title !== name) document.title = name;
   }
 });
