@@ -234,7 +234,7 @@ mergeInto(LibraryManager.library, {
     samples.style.cssText = "position: absolute; left: 0; top: 0; width: 0; height: 0; " +
                             "overflow: hidden; visibility: hidden";
     var caption = "Peak wavelength (in Angstroms)";
-    samples.pyroluneLines = [[caption, 12], [caption, 1], ["x", 2048]].map(function(sample) {
+    samples.pyroluneLines = [[caption, 12], ["x", 1], ["x", 2048]].map(function(sample) {
       var line = document.createElement("div");
       line.style.cssText = "position: absolute; left: 0; top: 0; white-space: pre; margin: 0; " +
                            "padding: 0; border: 0; font-weight: bold; font-size: " + sample[1] + "px";
@@ -257,11 +257,11 @@ mergeInto(LibraryManager.library, {
     });
     samples.append.apply(samples, samples.pyroluneLines.concat(samples.pyroluneBoxes));
     document.body.append(samples);
-    W.textMetrics = ReadTextMetrics(samples);
+    W.textMetrics = ReadTextMetrics(samples, null);
     var observer = new ResizeObserver(function() {
-      var seen = W.textMetrics.sizes;
-      W.textMetrics = ReadTextMetrics(samples);
-      if (W.textMetrics.sizes !== seen) W.deliver({kind: Report.TextMetricsChanged, element: -1});
+      var seen = W.textMetrics;
+      W.textMetrics = ReadTextMetrics(samples, seen);
+      if (W.textMetrics !== seen) W.deliver({kind: Report.TextMetricsChanged, element: -1});
     });
     samples.pyroluneLines.concat(samples.pyroluneBoxes).forEach(function(box) {
       observer.observe(box);
@@ -272,23 +272,27 @@ mergeInto(LibraryManager.library, {
   // face, its line gap, and the characters its first face draws, by weight;
   // whether it measures the sample lines as the page lays them out, to the
   // page's layout unit (a 64th of a pixel); and, by kind of box, how much of
-  // its width is beside its caption.
+  // its width is beside its caption. `seen` where the samples are as then.
   $ReadTextMetrics__deps: ["$FirstFaceRanges", "$CanvasMeasure", "$LaidOutCaptionRoom"],
-  $ReadTextMetrics: function(samples) {
-    var metrics = {family: getComputedStyle(samples).fontFamily, ranges: null,
-                   canvas: document.createElement("canvas").getContext("2d"), gap: 0, trusted: false,
-                   beside: new Map()};
+  $ReadTextMetrics: function(samples, seen) {
+    var family = getComputedStyle(samples).fontFamily;
     var lines = samples.pyroluneLines.map(function(line) {
       return {text: line.textContent, pixels: parseFloat(line.style.fontSize),
               box: line.getBoundingClientRect()};
     });
-    var sizes = lines.map(function(line) { return line.box.width + "x" + line.box.height; });
+    var beside = new Map();
+    var sizes = [family].concat(lines.map(function(line) {
+      return line.box.width + "x" + line.box.height;
+    }));
     samples.pyroluneBoxes.forEach(function(box) {
-      var beside = parseFloat(box.style.width) - LaidOutCaptionRoom(box);
-      metrics.beside.set(box.tagName + " " + box.className, beside);
-      sizes.push(beside);
+      var room = parseFloat(box.style.width) - LaidOutCaptionRoom(box);
+      beside.set(box.tagName + " " + box.className, room);
+      sizes.push(room);
     });
-    metrics.sizes = sizes.join(" ");
+    if (seen && seen.sizes === sizes.join(" ")) return seen;
+    var metrics = {family: family, sizes: sizes.join(" "), beside: beside, ranges: null, gap: 0,
+                   trusted: false, font: null,
+                   canvas: seen ? seen.canvas : document.createElement("canvas").getContext("2d")};
     var large = lines.pop();
     var largeLine = CanvasMeasure(metrics, large.text, large.pixels, true);
     metrics.gap = (large.box.height - largeLine.ascent - largeLine.descent) / large.pixels;
@@ -323,9 +327,9 @@ mergeInto(LibraryManager.library, {
   // its spaces, where a canvas may shape it word by word: with no-break
   // spaces, the same glyph, the canvas shapes it whole too.
   $CanvasMeasure: function(metrics, text, pixels, bold) {
-    var canvas = metrics.canvas;
-    canvas.font = (bold ? "bold " : "normal ") + pixels + "px " + metrics.family;
-    var line = canvas.measureText(text.replace(/ /g, "\u00a0"));
+    var font = (bold ? "bold " : "normal ") + pixels + "px " + metrics.family;
+    if (metrics.font !== font) metrics.canvas.font = metrics.font = font;
+    var line = metrics.canvas.measureText(text.replace(/ /g, "\u00a0"));
     var ascent = line.fontBoundingBoxAscent;
     var descent = line.fontBoundingBoxDescent;
     return {width: line.width, ascent: ascent, descent: descent,
