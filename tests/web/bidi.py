@@ -185,10 +185,16 @@ def _start_chromedriver(env):
     raise RuntimeError("chromedriver found no free port")
 
 
-def Chromium(headless=True, flags=(), env=None):
+def Chromium(headless=True, flags=(), env=None, preferences=None):
     """Chromium with a fresh profile, its BiDi socket opened by chromedriver;
-    `env`, Chromium's environment (a display's, where not headless)."""
+    `env`, Chromium's environment (a display's, where not headless);
+    `preferences`, the profile's settings, as its Preferences file nests them."""
     profile = tempfile.TemporaryDirectory(prefix="pyrolune-chromium-")
+    if preferences:
+        os.mkdir(os.path.join(profile.name, "Default"))
+        with open(os.path.join(profile.name, "Default", "Preferences"), "w",
+                  encoding="utf-8") as settings:
+            json.dump(preferences, settings)
     driver, port = _start_chromedriver(env)
     try:
         session = _webdriver(port, "POST", "/session", {"capabilities": {"alwaysMatch": {
@@ -213,11 +219,12 @@ def Chromium(headless=True, flags=(), env=None):
     return browser
 
 
-def Firefox():
-    """Firefox ESR with a fresh profile, on its own remote protocol."""
+def Firefox(preferences=None):
+    """Firefox ESR with a fresh profile, on its own remote protocol;
+    `preferences`, more of the profile's settings by name."""
     profile = tempfile.TemporaryDirectory(prefix="pyrolune-firefox-")
     with open(os.path.join(profile.name, "user.js"), "w", encoding="utf-8") as prefs:
-        for name, value in FIREFOX_PREFERENCES.items():
+        for name, value in {**FIREFOX_PREFERENCES, **(preferences or {})}.items():
             prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
     process = subprocess.Popen(
         [FIREFOX, "--headless", "--no-remote", "--profile", profile.name,
