@@ -42,10 +42,13 @@ FORMULA_FIELDS = ("Calculation of temperature (in Kelvin)", "Conversion from Kel
 
 class AccessibilityTree(OnPage):
 
-    def nodes(self):
+    def tree(self):
         self.page.cdp("Accessibility.enable")
+        return self.page.cdp("Accessibility.getFullAXTree")["nodes"]
+
+    def nodes(self):
         found = []
-        for node in self.page.cdp("Accessibility.getFullAXTree")["nodes"]:
+        for node in self.tree():
             if node.get("ignored"):
                 continue
             properties = {entry["name"]: entry["value"].get("value")
@@ -92,9 +95,19 @@ class AccessibilityTree(OnPage):
         windows = [(role, name) for role, name, _, _ in self.nodes() if role in WINDOW_ROLES]
         self.assertEqual(windows, [("button", "OK")])
         self.assertEqual(self.live_texts(), [[]], "a result told while the box is up")
-        _, _, properties, node = self.find("alertdialog", APPLICATION_TITLE)
-        self.assertEqual(node.get("description", {}).get("value"), "abc is not a valid whole number")
+        _, _, properties, node = self.find("dialog", APPLICATION_TITLE)
         self.assertTrue(properties.get("modal"))
+        # Its message is its own text, read with it as it takes the focus.
+        _, _, _, text = self.find("StaticText", "abc is not a valid whole number")
+        self.assertIn(node["nodeId"], self.ancestors(text))
+
+    def ancestors(self, node):
+        parents = {found["nodeId"]: found.get("parentId") for found in self.tree()}
+        chain, parent = [], node.get("parentId")
+        while parent:
+            chain.append(parent)
+            parent = parents.get(parent)
+        return chain
 
 
 if __name__ == "__main__":

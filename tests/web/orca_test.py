@@ -18,6 +18,7 @@ from orca_speech_test import SPEECH_SECONDS, OrcaSession, lines_with  # noqa: E4
 from x_session import wait_until  # noqa: E402
 
 from bidi import Chromium, Site  # noqa: E402
+from page_test import APPLICATION_TITLE  # noqa: E402
 from web_page import RunningPage  # noqa: E402
 
 SITE = os.environ.get("PYROLUNE_SITE", "")
@@ -78,8 +79,7 @@ class PageSpoken(OrcaSession):
         if box:
             self.page.wait_for_box()
             self.speech.settled()
-            # Its button is activated as Orca activates it: Orca 48 puts its
-            # caret in the box's text, and the focus goes to the page's body.
+            # Its button is clicked, as Orca activates a button.
             self.page.click_element(".box .buttons button")
             self.page.wait_for("!document.querySelector('.box')", "the box to close")
         return self.speech.settled(start)
@@ -89,23 +89,20 @@ class PageSpoken(OrcaSession):
         celsius = functools.partial(self.page.click_element,
                                     "[data-name=RadioGroup1] [data-item='1']")
         # What is typed into the entry first, what is done then, what must
-        # be said (a result once) and what never, whether a box comes.
+        # be said, each once (a result; a box's caption and message), and
+        # what never, whether a box comes.
         for name, typed, act, said, unsaid, box in (
-                ("5000 and Tab", "5000", tab, "5,796", (), False),
-                ("Celsius", None, celsius, "5,522", (), False),
-                ("the same result again", "5000", tab, None, RESULTS, False),
-                ("-5 and its box", "-5", tab, NEGATIVE, RESULTS, True),
-                ("abc and its box", "abc", tab, NOT_A_NUMBER, RESULTS, True)):
+                ("5000 and Tab", "5000", tab, ("5,796",), (), False),
+                ("Celsius", None, celsius, ("5,522",), (), False),
+                ("the same result again", "5000", tab, (), RESULTS, False),
+                ("-5 and its box", "-5", tab, (APPLICATION_TITLE, NEGATIVE), RESULTS, True),
+                ("abc and its box", "abc", tab, (APPLICATION_TITLE, NOT_A_NUMBER), RESULTS, True)):
             with self.subTest(name):
                 if typed:
                     self.type_into_entry(typed)
-                spoken = self.said_after(act, said, box)
-                if said and box:
-                    # Orca 43 reads a box twice: as the focus moves into it
-                    # and as an alert put into the page.
-                    self.assertTrue(lines_with(spoken, said), spoken)
-                elif said:
-                    self.assertEqual(len(lines_with(spoken, said)), 1, spoken)
+                spoken = self.said_after(act, said[-1] if said else None, box)
+                for phrase in said:
+                    self.assertEqual(len(lines_with(spoken, phrase)), 1, spoken)
                 for result in unsaid:
                     self.assertEqual(lines_with(spoken, result), [], spoken)
 

@@ -323,6 +323,23 @@ class Keyboard(OnPage):
                 self.assertNotEqual(outline[0], "none")
                 self.assertGreaterEqual(outline[1], 2)
 
+    def test_a_box_takes_the_focus_and_answers_the_keys(self):
+        # The keys pressed once the box is up, the last one answering it.
+        for name, keys in (("Enter", ("Enter",)), ("Space", ("Space",)), ("Escape", ("Escape",)),
+                           ("Tab to OK and Space", ("Tab", "Space"))):
+            with self.subTest(name):
+                self.enter("-5")
+                self.page.wait_for_box()
+                # The box itself, its focus shown as the page shows it.
+                self.assertTrue(self.page.js("document.activeElement.matches('.box')"))
+                self.assertEqual(self.page.js("getComputedStyle(document.activeElement).outlineStyle"),
+                                 "solid")
+                for key in keys:
+                    self.assertEqual(self.page.box_count(), 1, f"the box gone before {key}")
+                    self.page.press(key)
+                self.page.wait_for("!document.querySelector('.box')", "the box to close")
+                self.assertEqual(self.page.state(), "running")
+
 
 BOTH = [CALCULATOR.title, FORMULAE.title]
 # From Memo1 of the formulae window, opened by a click on Formulae: key,

@@ -1,9 +1,10 @@
-// Implements the modal boxes for the page: an alert dialog over the page
-// (caption, the text as plain text, the buttons), the page's own content
+// Implements the modal boxes for the page: a modal dialog over the page
+// (caption, the text as plain text, the buttons) that takes the focus
+// itself, so that a screen reader reads it once, the page's own content
 // inert meanwhile so that neither input nor assistive technology reaches it;
 // the windows are inert because the core disables them (form_peer.cpp).
-// The message box has one "OK" that Enter, Escape and its close box press
-// too (the close box is the mouse's alone: assistive technology, which has
+// The message box has one "OK" that Enter and Space on the box, Escape and
+// its close box press too (the close box is the mouse's alone: assistive technology, which has
 // Escape and the buttons, does not hear it read with the message); the error box has an error sign,
 // OK for Enter and Cancel for Escape and its close box. The handler that opened the box waits for
 // the answer on its own stack (Asyncify), handing the page's reports to the core meanwhile, which

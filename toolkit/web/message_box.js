@@ -7,15 +7,21 @@ mergeInto(LibraryManager.library, {
     var W = Module.pyrolune;
     var box = document.createElement("div");
     box.className = "box";
-    box.setAttribute("role", "alertdialog");
+    // A dialog named by its caption, its text its own content, that takes
+    // the focus itself: a screen reader reads caption and text once, as the
+    // box's. An alert dialog, an alert or a description is read twice by
+    // Orca 43 or 48; with the focus on OK, Orca 43 reads OK alone; and the
+    // focus moved on to OK a little later loses the box's reading whenever
+    // Orca lags behind.
+    box.setAttribute("role", "dialog");
     box.setAttribute("aria-modal", "true");
+    box.tabIndex = -1;
     var number = W.elements.length;
     box.innerHTML = "<div class=titlebar><span id=pyrolune-box-caption-" + number +
         "></span><button class=close tabindex=-1 aria-hidden=true>\u00d7</button></div>" +
         "<div class=body><span class=sign aria-hidden=true></span><p id=pyrolune-box-text-" +
         number + "></p></div><div class=buttons></div>";
     box.setAttribute("aria-labelledby", "pyrolune-box-caption-" + number);
-    box.setAttribute("aria-describedby", "pyrolune-box-text-" + number);
     box.querySelector(".titlebar span").textContent = UTF8ToString(caption);
     box.querySelector("p").textContent = UTF8ToString(text);
     if (!isError) box.querySelector(".sign").remove();
@@ -39,8 +45,10 @@ mergeInto(LibraryManager.library, {
     });
     box.querySelector(".close").addEventListener("click", function() { answer(escape); });
     box.addEventListener("keydown", function(event) {
+      // On the box itself, Enter and Space press the default button, OK, as
+      // they would with the focus on it.
       if (event.key === "Escape") answer(escape);
-      else if (event.key === "Enter" && event.target.tagName !== "BUTTON") answer(ErrorChoice.Ok);
+      else if ((event.key === "Enter" || event.key === " ") && event.target === box) answer(ErrorChoice.Ok);
       else return;
       event.preventDefault();
     });
@@ -50,7 +58,7 @@ mergeInto(LibraryManager.library, {
     W.desktop.append(box);
     PlaceBox(box, owner >= 0 ? W.elements[owner] : null);
     W.openBox = box;
-    box.querySelector(".buttons button").focus();
+    box.focus();
   },
   // The page's own lines and any box below stay inert while the box is up
   // (the windows are inert because the core disables them); the announcer,
