@@ -19,8 +19,8 @@ mergeInto(LibraryManager.library, {
     var number = W.elements.length;
     box.innerHTML = "<div class=titlebar><span id=pyrolune-box-caption-" + number +
         "></span><button class=close tabindex=-1 aria-hidden=true>\u00d7</button></div>" +
-        "<div class=body><span class=sign aria-hidden=true></span><p id=pyrolune-box-text-" +
-        number + "></p></div><div class=buttons></div>";
+        "<div class=body><span class=sign aria-hidden=true></span><p></p></div>" +
+        "<div class=buttons></div>";
     box.setAttribute("aria-labelledby", "pyrolune-box-caption-" + number);
     box.querySelector(".titlebar span").textContent = UTF8ToString(caption);
     box.querySelector("p").textContent = UTF8ToString(text);
