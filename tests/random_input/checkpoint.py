@@ -87,7 +87,8 @@ class Checkpoint:
         remembered unit back. A click on Calculate may then finish and run
         the calculation again (not when the box took the click's release):
         on what was just put back, it can only turn a "0" into the
-        temperature, so either order is allowed for below."""
+        temperature, so either order is allowed for below. A recalculation
+        shows the temperature, which may itself be "0"."""
         d = self.d
         w, scale, unit = remembered.wavelength, remembered.scale, remembered.unit
         shown_now = {"0"} if w == 0 else {"0", self.temperature_text(w, scale, unit)}
@@ -104,8 +105,13 @@ class Checkpoint:
         d.journal.check(before.result in shown_before,
                         f"the result showed {before.result!r}; remembered {remembered} allows "
                         f"only {sorted(shown_before)}")
-        d.journal.check(after.result in shown_now and after.result in
-                        {before.result} | (shown_now - {"0"}),
+        if w != 0 and before.scale != scale:
+            # The restore recalculated, so its temperature shows even where
+            # it truncates to "0".
+            shown_after = {self.temperature_text(w, scale, unit)}
+        else:
+            shown_after = {before.result} | (shown_now - {"0"})
+        d.journal.check(after.result in shown_now and after.result in shown_after,
                         f"after the refusal the result shows {after.result!r}, before it "
                         f"{before.result!r}; remembered {remembered}")
         for reading in (before, after):
