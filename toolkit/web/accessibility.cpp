@@ -9,10 +9,10 @@
 
 // The page's side, in accessibility.js.
 extern "C" {
-void MakeLiveRegion(int id, const char* name);
-void AnnounceText(const char* text);
-void NameElement(int id, const char* name);
-void MakeRadioGroup(int id);
+void MakeLiveRegion(int id, const char* name) noexcept;
+void AnnounceText(const char* text) noexcept;
+void NameElement(int id, const char* name) noexcept;
+void MakeRadioGroup(int id) noexcept;
 }
 
 namespace tk::web {
