@@ -23,7 +23,7 @@ bool IsEvent(const LayoutProperty& property) {
 }
 
 TBorderStyle BorderStyleNamed(const LayoutProperty& property) {
-  const std::string& name = IdentifierOf(property);
+  const std::string_view name = IdentifierOf(property);
   if (name == "bsDialog") {
     return TBorderStyle::bsDialog;
   }
@@ -196,9 +196,7 @@ void TForm::ApplyLayout(const LayoutNode& node, const std::string& source) {
   }
   SetName(node.name);
   try {
-    for (const LayoutProperty& property : node.properties) {
-      ApplyFormProperty(property);
-    }
+    ApplyFormProperties(node);
   } catch (const LayoutProblem& problem) {
     throw ELayoutError(source, problem.line, problem.problem);
   }
@@ -216,8 +214,18 @@ void TForm::ApplyLayout(const LayoutNode& node, const std::string& source) {
   }
 }
 
+// Apart from the try that turns a problem into the layout's error, here and
+// for a control's properties: a call within a try, or while something is to
+// be freed, is one the web build must be ready to unwind from, at a cost to
+// every such call.
+[[gnu::noinline]] void TForm::ApplyFormProperties(const LayoutNode& node) {
+  for (const LayoutProperty& property : node.properties) {
+    ApplyFormProperty(property);
+  }
+}
+
 void TForm::ApplyFormProperty(const LayoutProperty& property) {
-  const std::string& name = property.name;
+  const std::string_view name = property.name;
   if (name == "OnCreate") {
     OnCreate = HandlerNamed(property);
   } else if (name == "Caption") {
@@ -255,14 +263,7 @@ void TForm::AddControl(const LayoutNode& node, const std::string& source) {
   control->SetName(node.name);
   control->SetForm(this);
   try {
-    for (const LayoutProperty& property : node.properties) {
-      if (IsEvent(property)) {
-        control->BindEvent(property, HandlerNamed(property));
-      } else {
-        control->ApplyProperty(property);
-      }
-    }
-    control->CheckProperties();
+    ApplyControlProperties(*control, node);
   } catch (const LayoutProblem& problem) {
     throw ELayoutError(source, problem.line, problem.problem);
   }
@@ -273,6 +274,18 @@ void TForm::AddControl(const LayoutNode& node, const std::string& source) {
         "expected " + node.name + " to be of its field's class, found " + node.className);
   }
   controls_.push_back(std::move(control));
+}
+
+[[gnu::noinline]] void TForm::ApplyControlProperties(TControl& control,
+                                                     const LayoutNode& node) const {
+  for (const LayoutProperty& property : node.properties) {
+    if (IsEvent(property)) {
+      control.BindEvent(property, HandlerNamed(property));
+    } else {
+      control.ApplyProperty(property);
+    }
+  }
+  control.CheckProperties();
 }
 
 TNotifyEvent TForm::HandlerNamed(const LayoutProperty& property) const {

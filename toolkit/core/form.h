@@ -97,8 +97,10 @@ class TForm : public TComponent {
 
  private:
   void ApplyLayout(const LayoutNode& node, const std::string& source);
+  void ApplyFormProperties(const LayoutNode& node);
   void ApplyFormProperty(const LayoutProperty& property);
   void AddControl(const LayoutNode& node, const std::string& source);
+  void ApplyControlProperties(TControl& control, const LayoutNode& node) const;
   TNotifyEvent HandlerNamed(const LayoutProperty& property) const;
   void CreateControlPeers();
   std::vector<TWinControl*> TabStops() const;
