@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <string_view>
 
 #include "toolkit/backend.h"
 #include "toolkit/core/application.h"
@@ -31,6 +33,18 @@ TBorderStyle BorderStyleNamed(const LayoutProperty& property) {
     throw LayoutProblem{property.line, "BorderStyle must be bsDialog or bsSingle"};
   }
   return TBorderStyle::bsSingle;
+}
+
+// The layout's error, its problem given in parts: made out of line, so that a
+// check that may raise it leaves its caller nothing to free on the way (see
+// ApplyFormProperties).
+[[noreturn, gnu::noinline]] void FailLayout(const std::string& source, int line,
+                                            std::initializer_list<std::string_view> parts) {
+  std::string problem;
+  for (const std::string_view part : parts) {
+    problem += part;
+  }
+  throw ELayoutError(source, line, problem);
 }
 
 void RequireSystemMenuOnly(const LayoutProperty& property) {
@@ -168,6 +182,14 @@ TWinControl* TForm::NextTabStop(bool backwards) const {
   return stops[static_cast<std::size_t>(next)];
 }
 
+void TForm::PublishField(std::string_view name, void* field, FieldBinder bind) {
+  publishedControls_.insert_or_assign(std::string(name), PublishedField{field, bind});
+}
+
+void TForm::PublishEvent(std::string_view name, TNotifyEvent handler) {
+  publishedHandlers_.insert_or_assign(std::string(name), std::move(handler));
+}
+
 void TForm::Load(Backend& backend) {
   const std::string resourceName = ResourceNameOf(className_);
   const std::optional<std::string> layout = backend.LoadResource(resourceName);
@@ -191,8 +213,8 @@ void TForm::DestroyPeers() {
 
 void TForm::ApplyLayout(const LayoutNode& node, const std::string& source) {
   if (node.className != className_) {
-    throw ELayoutError(source, node.line,
-                       "expected a layout of " + className_ + ", found " + node.className);
+    FailLayout(source, node.line,
+               {"expected a layout of ", className_, ", found ", node.className});
   }
   SetName(node.name);
   try {
@@ -208,8 +230,7 @@ void TForm::ApplyLayout(const LayoutNode& node, const std::string& source) {
     const bool present = std::any_of(controls_.begin(), controls_.end(),
                                      [&](const auto& c) { return c->Name() == published.first; });
     if (!present) {
-      throw ELayoutError(source, node.line,
-                         "expected a control " + published.first + " in " + node.name);
+      FailLayout(source, node.line, {"expected a control ", published.first, " in ", node.name});
     }
   }
 }
@@ -250,15 +271,15 @@ void TForm::ApplyFormProperty(const LayoutProperty& property) {
 void TForm::AddControl(const LayoutNode& node, const std::string& source) {
   std::unique_ptr<TControl> control = CreateControlOfClass(node.className);
   if (!control) {
-    throw ELayoutError(source, node.line, "expected a control class, found " + node.className);
+    FailLayout(source, node.line, {"expected a control class, found ", node.className});
   }
   if (!node.children.empty()) {
-    throw ELayoutError(source, node.children.front().line,
-                       "expected no children inside " + node.className);
+    FailLayout(source, node.children.front().line,
+               {"expected no children inside ", node.className});
   }
   const auto sameName = [&](const auto& other) { return other->Name() == node.name; };
   if (std::any_of(controls_.begin(), controls_.end(), sameName)) {
-    throw ELayoutError(source, node.line, "expected a new name, found " + node.name + " again");
+    FailLayout(source, node.line, {"expected a new name, found ", node.name, " again"});
   }
   control->SetName(node.name);
   control->SetForm(this);
@@ -268,10 +289,10 @@ void TForm::AddControl(const LayoutNode& node, const std::string& source) {
     throw ELayoutError(source, problem.line, problem.problem);
   }
   const auto field = publishedControls_.find(node.name);
-  if (field != publishedControls_.end() && !field->second(control.get())) {
-    throw ELayoutError(
-        source, node.line,
-        "expected " + node.name + " to be of its field's class, found " + node.className);
+  if (field != publishedControls_.end() &&
+      !field->second.bind(control.get(), field->second.field)) {
+    FailLayout(source, node.line,
+               {"expected ", node.name, " to be of its field's class, found ", node.className});
   }
   controls_.push_back(std::move(control));
 }

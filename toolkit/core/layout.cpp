@@ -203,11 +203,11 @@ class Parser {
 
   // Apart, so that Expect, which every step of the reading takes, stays small
   // enough to be inlined; the same for the other failures' messages.
-  [[noreturn]] void FailExpecting(char c) const { Fail(std::string("'") + c + "'"); }
-  [[noreturn]] void FailNesting() const {
+  [[noreturn, gnu::noinline]] void FailExpecting(char c) const { Fail(std::string("'") + c + "'"); }
+  [[noreturn, gnu::noinline]] void FailNesting() const {
     Fail("at most " + std::to_string(kMaxNesting) + " levels of nesting");
   }
-  [[noreturn]] void FailUnclosed(const LayoutNode& node) const {
+  [[noreturn, gnu::noinline]] void FailUnclosed(const LayoutNode& node) const {
     Fail("'}' to close " + node.name + " (opened on line " + std::to_string(node.line) + ")");
   }
 
@@ -262,9 +262,12 @@ class Parser {
 
   // At the end of a file that ends its last line, the fault belongs to that
   // line, not to the empty one after it.
-  [[noreturn]] void Fail(const std::string& expected) const {
+  // A view, so that a step that may fail need not make the text of what it
+  // expected before it knows.
+  [[noreturn, gnu::noinline]] void Fail(std::string_view expected) const {
     const bool afterLastLine = AtEnd() && text_.ends_with('\n');
-    throw ELayoutError(source_, afterLastLine ? line_ - 1 : line_, "expected " + expected);
+    throw ELayoutError(source_, afterLastLine ? line_ - 1 : line_,
+                       "expected " + std::string(expected));
   }
 
   std::string_view text_;
