@@ -40,7 +40,8 @@ TColor ColorNamed(const LayoutProperty& property) {
 
 bool BoldNamed(const LayoutProperty& property) {
   const std::vector<std::string> styles = IdentifierListOf(property);
-  if (std::any_of(styles.begin(), styles.end(), [](const auto& s) { return s != "fsBold"; })) {
+  const auto notBold = [](std::string_view style) { return style != "fsBold"; };
+  if (std::any_of(styles.begin(), styles.end(), notBold)) {
     throw LayoutProblem{property.line, "Font.Style may only hold fsBold"};
   }
   return !styles.empty();
@@ -49,7 +50,10 @@ bool BoldNamed(const LayoutProperty& property) {
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    text += (i == 0 ? "" : "\n") + lines[i];
+    if (i > 0) {
+      text += '\n';
+    }
+    text += lines[i];
   }
   return text;
 }
@@ -61,6 +65,7 @@ std::vector<TRect> LabelCovers(const TForm* form) {
   if (!form) {
     return covers;
   }
+  covers.reserve(form->Controls().size() + 2);
   for (const auto& control : form->Controls()) {
     if (control->Kind() != ControlKind::Label) {
       covers.push_back(control->Bounds());
