@@ -22,6 +22,8 @@ class TControl : public TComponent {
  public:
   ~TControl() override;
 
+  // Neither can fail, which spares their callers, often loops holding what a
+  // failure would have to free, a way to unwind from each call.
   virtual ControlKind Kind() const noexcept = 0;
   virtual const char* ClassName() const noexcept = 0;
 
