@@ -11,7 +11,7 @@ namespace tk {
 namespace {
 
 TAlignment AlignmentNamed(const LayoutProperty& property) {
-  const std::string& name = IdentifierOf(property);
+  const std::string_view name = IdentifierOf(property);
   if (name == "taLeftJustify") {
     return TAlignment::taLeftJustify;
   }
@@ -25,7 +25,7 @@ TAlignment AlignmentNamed(const LayoutProperty& property) {
 }
 
 TColor ColorNamed(const LayoutProperty& property) {
-  const std::string& name = IdentifierOf(property);
+  const std::string_view name = IdentifierOf(property);
   if (name == "clBlue") {
     return TColor::clBlue;
   }
@@ -40,7 +40,8 @@ TColor ColorNamed(const LayoutProperty& property) {
 
 bool BoldNamed(const LayoutProperty& property) {
   const std::vector<std::string> styles = IdentifierListOf(property);
-  if (std::any_of(styles.begin(), styles.end(), [](const auto& s) { return s != "fsBold"; })) {
+  const auto notBold = [](std::string_view style) { return style != "fsBold"; };
+  if (std::any_of(styles.begin(), styles.end(), notBold)) {
     throw LayoutProblem{property.line, "Font.Style may only hold fsBold"};
   }
   return !styles.empty();
@@ -49,7 +50,10 @@ bool BoldNamed(const LayoutProperty& property) {
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    text += (i == 0 ? "" : "\n") + lines[i];
+    if (i > 0) {
+      text += '\n';
+    }
+    text += lines[i];
   }
   return text;
 }
@@ -61,6 +65,7 @@ std::vector<TRect> LabelCovers(const TForm* form) {
   if (!form) {
     return covers;
   }
+  covers.reserve(form->Controls().size() + 2);
   for (const auto& control : form->Controls()) {
     if (control->Kind() != ControlKind::Label) {
       covers.push_back(control->Bounds());
@@ -104,7 +109,7 @@ void TControl::SetTextValue(std::string text) {
 }
 
 void TControl::ApplyProperty(const LayoutProperty& property) {
-  const std::string& name = property.name;
+  const std::string_view name = property.name;
   if (name == "Left") {
     bounds_.Left = IntegerOf(property);
   } else if (name == "Top") {
@@ -141,9 +146,10 @@ void TWinControl::TextEdited(std::string text) {
 }
 
 void TWinControl::ApplyProperty(const LayoutProperty& property) {
-  if (property.name == "TabOrder") {
+  const std::string_view name = property.name;
+  if (name == "TabOrder") {
     tabOrder_ = IntegerOf(property);
-  } else if (property.name == "TabStop") {
+  } else if (name == "TabStop") {
     tabStop_ = BooleanOf(property);
   } else {
     TControl::ApplyProperty(property);
@@ -151,7 +157,8 @@ void TWinControl::ApplyProperty(const LayoutProperty& property) {
 }
 
 void TWinControl::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {
-  if (property.name == "OnExit") {
+  const std::string_view name = property.name;
+  if (name == "OnExit") {
     OnExit = std::move(handler);
   } else {
     TControl::BindEvent(property, std::move(handler));
@@ -227,9 +234,10 @@ void TLabel::PlaceText() {
 }
 
 void TLabel::ApplyProperty(const LayoutProperty& property) {
-  if (property.name == "Caption") {
+  const std::string_view name = property.name;
+  if (name == "Caption") {
     SetCaption(StringOf(property));
-  } else if (property.name == "AutoSize") {
+  } else if (name == "AutoSize") {
     autoSize_ = BooleanOf(property);
   } else {
     TControl::ApplyProperty(property);
@@ -237,11 +245,12 @@ void TLabel::ApplyProperty(const LayoutProperty& property) {
 }
 
 void TEdit::ApplyProperty(const LayoutProperty& property) {
-  if (property.name == "Text") {
+  const std::string_view name = property.name;
+  if (name == "Text") {
     SetText(StringOf(property));
-  } else if (property.name == "AutoSelect") {
+  } else if (name == "AutoSelect") {
     autoSelect_ = BooleanOf(property);
-  } else if (property.name == "MaxLength") {
+  } else if (name == "MaxLength") {
     maxLength_ = IntegerOf(property);
   } else {
     TWinControl::ApplyProperty(property);
@@ -259,7 +268,8 @@ void TButton::Click(int) {
 }
 
 void TButton::ApplyProperty(const LayoutProperty& property) {
-  if (property.name == "Caption") {
+  const std::string_view name = property.name;
+  if (name == "Caption") {
     SetTextValue(StringOf(property));
   } else {
     TWinControl::ApplyProperty(property);
@@ -267,7 +277,8 @@ void TButton::ApplyProperty(const LayoutProperty& property) {
 }
 
 void TButton::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {
-  if (property.name == "OnClick") {
+  const std::string_view name = property.name;
+  if (name == "OnClick") {
     OnClick = std::move(handler);
   } else {
     TWinControl::BindEvent(property, std::move(handler));
@@ -293,9 +304,10 @@ void TCheckBox::Click(int) {
 }
 
 void TCheckBox::ApplyProperty(const LayoutProperty& property) {
-  if (property.name == "Caption") {
+  const std::string_view name = property.name;
+  if (name == "Caption") {
     SetTextValue(StringOf(property));
-  } else if (property.name == "Checked") {
+  } else if (name == "Checked") {
     checked_ = BooleanOf(property);
   } else {
     TWinControl::ApplyProperty(property);
@@ -303,7 +315,8 @@ void TCheckBox::ApplyProperty(const LayoutProperty& property) {
 }
 
 void TCheckBox::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {
-  if (property.name == "OnChange") {
+  const std::string_view name = property.name;
+  if (name == "OnChange") {
     OnChange = std::move(handler);
   } else {
     TWinControl::BindEvent(property, std::move(handler));
@@ -380,7 +393,7 @@ TRect TRadioGroup::ItemBounds(int item) const {
 }
 
 void TRadioGroup::ApplyProperty(const LayoutProperty& property) {
-  const std::string& name = property.name;
+  const std::string_view name = property.name;
   if (name == "Caption") {
     SetTextValue(StringOf(property));
   } else if (name == "Items") {
@@ -410,7 +423,8 @@ void TRadioGroup::CheckProperties() const {
 }
 
 void TRadioGroup::BindEvent(const LayoutProperty& property, TNotifyEvent handler) {
-  if (property.name == "OnClick") {
+  const std::string_view name = property.name;
+  if (name == "OnClick") {
     OnClick = std::move(handler);
   } else {
     TWinControl::BindEvent(property, std::move(handler));
@@ -418,17 +432,18 @@ void TRadioGroup::BindEvent(const LayoutProperty& property, TNotifyEvent handler
 }
 
 void TPanel::ApplyProperty(const LayoutProperty& property) {
-  if (property.name == "Caption") {
+  const std::string_view name = property.name;
+  if (name == "Caption") {
     SetTextValue(StringOf(property));
-  } else if (property.name == "BevelOuter") {
-    const std::string& cut = IdentifierOf(property);
+  } else if (name == "BevelOuter") {
+    const std::string_view cut = IdentifierOf(property);
     if (cut != "bvNone" && cut != "bvLowered" && cut != "bvRaised") {
       throw LayoutProblem{property.line, "BevelOuter must be bvNone, bvLowered or bvRaised"};
     }
     bevelOuter_ = cut == "bvNone"      ? TBevelCut::bvNone
                   : cut == "bvLowered" ? TBevelCut::bvLowered
                                        : TBevelCut::bvRaised;
-  } else if (property.name == "BevelWidth") {
+  } else if (name == "BevelWidth") {
     bevelWidth_ = IntegerOf(property);
   } else {
     TWinControl::ApplyProperty(property);
@@ -436,11 +451,12 @@ void TPanel::ApplyProperty(const LayoutProperty& property) {
 }
 
 void TMemo::ApplyProperty(const LayoutProperty& property) {
-  if (property.name == "Lines") {
+  const std::string_view name = property.name;
+  if (name == "Lines") {
     SetTextValue(JoinLines(StringListOf(property)));
-  } else if (property.name == "ReadOnly") {
+  } else if (name == "ReadOnly") {
     readOnly_ = BooleanOf(property);
-  } else if (property.name == "WordWrap") {
+  } else if (name == "WordWrap") {
     wordWrap_ = BooleanOf(property);
   } else {
     TWinControl::ApplyProperty(property);

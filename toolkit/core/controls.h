@@ -22,8 +22,10 @@ class TControl : public TComponent {
  public:
   ~TControl() override;
 
-  virtual ControlKind Kind() const = 0;
-  virtual const char* ClassName() const = 0;
+  // Neither can fail, which spares their callers, often loops holding what a
+  // failure would have to free, a way to unwind from each call.
+  virtual ControlKind Kind() const noexcept = 0;
+  virtual const char* ClassName() const noexcept = 0;
 
   TForm* Form() const { return form_; }
   const TRect& Bounds() const { return bounds_; }
@@ -101,8 +103,8 @@ class TWinControl : public TControl {
 // Painted on the form's own surface, beneath every windowed control.
 class TLabel : public TControl {
  public:
-  ControlKind Kind() const override { return ControlKind::Label; }
-  const char* ClassName() const override { return "TLabel"; }
+  ControlKind Kind() const noexcept override { return ControlKind::Label; }
+  const char* ClassName() const noexcept override { return "TLabel"; }
   const std::string& Caption() const { return TextValue(); }
   void SetCaption(std::string caption);
   bool AutoSize() const { return autoSize_; }
@@ -139,8 +141,8 @@ class TLabel : public TControl {
 class TEdit : public TWinControl {
  public:
   TEdit() : TWinControl(true) {}
-  ControlKind Kind() const override { return ControlKind::Edit; }
-  const char* ClassName() const override { return "TEdit"; }
+  ControlKind Kind() const noexcept override { return ControlKind::Edit; }
+  const char* ClassName() const noexcept override { return "TEdit"; }
   const std::string& Text() const { return TextValue(); }
   void SetText(std::string text) { SetTextValue(std::move(text)); }
   bool AutoSelect() const { return autoSelect_; }
@@ -155,8 +157,8 @@ class TEdit : public TWinControl {
 class TButton : public TWinControl {
  public:
   TButton() : TWinControl(true) {}
-  ControlKind Kind() const override { return ControlKind::Button; }
-  const char* ClassName() const override { return "TButton"; }
+  ControlKind Kind() const noexcept override { return ControlKind::Button; }
+  const char* ClassName() const noexcept override { return "TButton"; }
   const std::string& Caption() const { return TextValue(); }
   void FitText() override;
   void Click(int item) override;
@@ -170,8 +172,8 @@ class TCheckBox : public TWinControl {
  public:
   // The text stands right of the square unless the layout says otherwise.
   TCheckBox() : TWinControl(true) { SetAlignment(TAlignment::taRightJustify); }
-  ControlKind Kind() const override { return ControlKind::CheckBox; }
-  const char* ClassName() const override { return "TCheckBox"; }
+  ControlKind Kind() const noexcept override { return ControlKind::CheckBox; }
+  const char* ClassName() const noexcept override { return "TCheckBox"; }
   const std::string& Caption() const { return TextValue(); }
   bool Checked() const { return checked_; }
   void FitText() override;
@@ -193,8 +195,8 @@ class TCheckBox : public TWinControl {
 class TRadioGroup : public TWinControl {
  public:
   TRadioGroup() : TWinControl(true) {}
-  ControlKind Kind() const override { return ControlKind::RadioGroup; }
-  const char* ClassName() const override { return "TRadioGroup"; }
+  ControlKind Kind() const noexcept override { return ControlKind::RadioGroup; }
+  const char* ClassName() const noexcept override { return "TRadioGroup"; }
   const std::string& Caption() const { return TextValue(); }
   const std::vector<std::string>& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }
@@ -231,8 +233,8 @@ enum class TBevelCut { bvNone, bvLowered, bvRaised };
 class TPanel : public TWinControl {
  public:
   TPanel() : TWinControl(false) {}
-  ControlKind Kind() const override { return ControlKind::Panel; }
-  const char* ClassName() const override { return "TPanel"; }
+  ControlKind Kind() const noexcept override { return ControlKind::Panel; }
+  const char* ClassName() const noexcept override { return "TPanel"; }
   const std::string& Caption() const { return TextValue(); }
   TBevelCut BevelOuter() const { return bevelOuter_; }
   int BevelWidth() const { return bevelWidth_; }
@@ -246,8 +248,8 @@ class TPanel : public TWinControl {
 class TMemo : public TWinControl {
  public:
   TMemo() : TWinControl(true) {}
-  ControlKind Kind() const override { return ControlKind::Memo; }
-  const char* ClassName() const override { return "TMemo"; }
+  ControlKind Kind() const noexcept override { return ControlKind::Memo; }
+  const char* ClassName() const noexcept override { return "TMemo"; }
   // The lines joined by "\n".
   const std::string& Text() const { return TextValue(); }
   bool ReadOnly() const { return readOnly_; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <string_view>
 
 #include "toolkit/backend.h"
 #include "toolkit/core/application.h"
@@ -23,7 +25,7 @@ bool IsEvent(const LayoutProperty& property) {
 }
 
 TBorderStyle BorderStyleNamed(const LayoutProperty& property) {
-  const std::string& name = IdentifierOf(property);
+  const std::string_view name = IdentifierOf(property);
   if (name == "bsDialog") {
     return TBorderStyle::bsDialog;
   }
@@ -31,6 +33,18 @@ TBorderStyle BorderStyleNamed(const LayoutProperty& property) {
     throw LayoutProblem{property.line, "BorderStyle must be bsDialog or bsSingle"};
   }
   return TBorderStyle::bsSingle;
+}
+
+// The layout's error, its problem given in parts: made out of line, so that a
+// check that may raise it leaves its caller nothing to free on the way (see
+// ApplyFormProperties).
+[[noreturn, gnu::noinline]] void FailLayout(const std::string& source, int line,
+                                            std::initializer_list<std::string_view> parts) {
+  std::string problem;
+  for (const std::string_view part : parts) {
+    problem += part;
+  }
+  throw ELayoutError(source, line, problem);
 }
 
 void RequireSystemMenuOnly(const LayoutProperty& property) {
@@ -168,6 +182,14 @@ TWinControl* TForm::NextTabStop(bool backwards) const {
   return stops[static_cast<std::size_t>(next)];
 }
 
+void TForm::PublishField(std::string_view name, void* field, FieldBinder bind) {
+  publishedControls_.insert_or_assign(std::string(name), PublishedField{field, bind});
+}
+
+void TForm::PublishEvent(std::string_view name, TNotifyEvent handler) {
+  publishedHandlers_.insert_or_assign(std::string(name), std::move(handler));
+}
+
 void TForm::Load(Backend& backend) {
   const std::string resourceName = ResourceNameOf(className_);
   const std::optional<std::string> layout = backend.LoadResource(resourceName);
@@ -191,14 +213,12 @@ void TForm::DestroyPeers() {
 
 void TForm::ApplyLayout(const LayoutNode& node, const std::string& source) {
   if (node.className != className_) {
-    throw ELayoutError(source, node.line,
-                       "expected a layout of " + className_ + ", found " + node.className);
+    FailLayout(source, node.line,
+               {"expected a layout of ", className_, ", found ", node.className});
   }
   SetName(node.name);
   try {
-    for (const LayoutProperty& property : node.properties) {
-      ApplyFormProperty(property);
-    }
+    ApplyFormProperties(node);
   } catch (const LayoutProblem& problem) {
     throw ELayoutError(source, problem.line, problem.problem);
   }
@@ -210,14 +230,23 @@ void TForm::ApplyLayout(const LayoutNode& node, const std::string& source) {
     const bool present = std::any_of(controls_.begin(), controls_.end(),
                                      [&](const auto& c) { return c->Name() == published.first; });
     if (!present) {
-      throw ELayoutError(source, node.line,
-                         "expected a control " + published.first + " in " + node.name);
+      FailLayout(source, node.line, {"expected a control ", published.first, " in ", node.name});
     }
   }
 }
 
+// Apart from the try that turns a problem into the layout's error, here and
+// for a control's properties: a call within a try, or while something is to
+// be freed, is one the web build must be ready to unwind from, at a cost to
+// every such call.
+[[gnu::noinline]] void TForm::ApplyFormProperties(const LayoutNode& node) {
+  for (const LayoutProperty& property : node.properties) {
+    ApplyFormProperty(property);
+  }
+}
+
 void TForm::ApplyFormProperty(const LayoutProperty& property) {
-  const std::string& name = property.name;
+  const std::string_view name = property.name;
   if (name == "OnCreate") {
     OnCreate = HandlerNamed(property);
   } else if (name == "Caption") {
@@ -242,37 +271,42 @@ void TForm::ApplyFormProperty(const LayoutProperty& property) {
 void TForm::AddControl(const LayoutNode& node, const std::string& source) {
   std::unique_ptr<TControl> control = CreateControlOfClass(node.className);
   if (!control) {
-    throw ELayoutError(source, node.line, "expected a control class, found " + node.className);
+    FailLayout(source, node.line, {"expected a control class, found ", node.className});
   }
   if (!node.children.empty()) {
-    throw ELayoutError(source, node.children.front().line,
-                       "expected no children inside " + node.className);
+    FailLayout(source, node.children.front().line,
+               {"expected no children inside ", node.className});
   }
   const auto sameName = [&](const auto& other) { return other->Name() == node.name; };
   if (std::any_of(controls_.begin(), controls_.end(), sameName)) {
-    throw ELayoutError(source, node.line, "expected a new name, found " + node.name + " again");
+    FailLayout(source, node.line, {"expected a new name, found ", node.name, " again"});
   }
   control->SetName(node.name);
   control->SetForm(this);
   try {
-    for (const LayoutProperty& property : node.properties) {
-      if (IsEvent(property)) {
-        control->BindEvent(property, HandlerNamed(property));
-      } else {
-        control->ApplyProperty(property);
-      }
-    }
-    control->CheckProperties();
+    ApplyControlProperties(*control, node);
   } catch (const LayoutProblem& problem) {
     throw ELayoutError(source, problem.line, problem.problem);
   }
   const auto field = publishedControls_.find(node.name);
-  if (field != publishedControls_.end() && !field->second(control.get())) {
-    throw ELayoutError(
-        source, node.line,
-        "expected " + node.name + " to be of its field's class, found " + node.className);
+  if (field != publishedControls_.end() &&
+      !field->second.bind(control.get(), field->second.field)) {
+    FailLayout(source, node.line,
+               {"expected ", node.name, " to be of its field's class, found ", node.className});
   }
   controls_.push_back(std::move(control));
+}
+
+[[gnu::noinline]] void TForm::ApplyControlProperties(TControl& control,
+                                                     const LayoutNode& node) const {
+  for (const LayoutProperty& property : node.properties) {
+    if (IsEvent(property)) {
+      control.BindEvent(property, HandlerNamed(property));
+    } else {
+      control.ApplyProperty(property);
+    }
+  }
+  control.CheckProperties();
 }
 
 TNotifyEvent TForm::HandlerNamed(const LayoutProperty& property) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/backend.h"
@@ -81,24 +82,37 @@ class TForm : public TComponent {
  protected:
   explicit TForm(std::string className);
 
+  // Each is one call to a function of the form's own, so that a constructor
+  // publishing a dozen fields stays small (the web build compiles it as the
+  // program starts).
   template <class Control>
-  void PublishControl(const std::string& name, Control*& field) {
-    publishedControls_[name] = [&field](TControl* control) {
-      field = dynamic_cast<Control*>(control);
-      return field != nullptr;
-    };
+  void PublishControl(std::string_view name, Control*& field) {
+    PublishField(name, &field, [](TControl* control, void* at) {
+      return (*static_cast<Control**>(at) = dynamic_cast<Control*>(control)) != nullptr;
+    });
   }
 
   template <class Form>
-  void PublishHandler(const std::string& name, void (Form::*handler)(TObject*)) {
+  void PublishHandler(std::string_view name, void (Form::*handler)(TObject*)) {
     Form* self = static_cast<Form*>(this);
-    publishedHandlers_[name] = [self, handler](TObject* sender) { (self->*handler)(sender); };
+    PublishEvent(name, [self, handler](TObject* sender) { (self->*handler)(sender); });
   }
 
  private:
+  // Sets the field at `field` to `control` when it is of the field's class;
+  // tells whether it was.
+  using FieldBinder = bool (*)(TControl* control, void* field);
+  struct PublishedField {
+    void* field;
+    FieldBinder bind;
+  };
+  void PublishField(std::string_view name, void* field, FieldBinder bind);
+  void PublishEvent(std::string_view name, TNotifyEvent handler);
   void ApplyLayout(const LayoutNode& node, const std::string& source);
+  void ApplyFormProperties(const LayoutNode& node);
   void ApplyFormProperty(const LayoutProperty& property);
   void AddControl(const LayoutNode& node, const std::string& source);
+  void ApplyControlProperties(TControl& control, const LayoutNode& node) const;
   TNotifyEvent HandlerNamed(const LayoutProperty& property) const;
   void CreateControlPeers();
   std::vector<TWinControl*> TabStops() const;
@@ -120,8 +134,8 @@ class TForm : public TComponent {
   TWinControl* pressed_ = nullptr;
   int pressedItem_ = -1;
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::map<std::string, std::function<bool(TControl*)>> publishedControls_;
-  std::map<std::string, TNotifyEvent> publishedHandlers_;
+  std::map<std::string, PublishedField, std::less<>> publishedControls_;
+  std::map<std::string, TNotifyEvent, std::less<>> publishedHandlers_;
   std::unique_ptr<FormPeer> peer_;
 };
 

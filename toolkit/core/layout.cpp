@@ -23,48 +23,38 @@ bool IsDigit(char c) {
 // exhausting the stack. The program's layouts use two.
 constexpr int kMaxNesting = 32;
 
+// Builds the tree in place, in nodes and values its caller owns: nothing of
+// the parser's own is left to undo when it fails, so that no step of the
+// reading needs a way to unwind (which the web build pays for on every call
+// that has one).
 class Parser {
  public:
   Parser(std::string_view text, const std::string& source) : text_(text), source_(source) {}
 
-  LayoutNode Document() {
+  void Document(LayoutNode& root) {
     SkipBlank();
-    LayoutNode root = Node();
+    root.line = line_;
+    root.name = Name("a component name");
+    NodeNamed(root);
     SkipBlank();
     if (!AtEnd()) {
       Fail("end of file after the window's closing '}'");
     }
-    return root;
   }
 
  private:
-  // Counts a level of nesting for as long as it is open.
-  class Nesting {
-   public:
-    explicit Nesting(Parser& parser) : parser_(parser) {
-      if (++parser_.depth_ > kMaxNesting) {
-        parser_.Fail("at most " + std::to_string(kMaxNesting) + " levels of nesting");
-      }
+  // A level of nesting opens; a failure leaves the parser, so only the way
+  // out of a level that closes counts back down.
+  void Enter() {
+    if (++depth_ > kMaxNesting) {
+      FailNesting();
     }
-    ~Nesting() { --parser_.depth_; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-
-   private:
-    Parser& parser_;
-  };
-
-  LayoutNode Node() {
-    const int line = line_;
-    return NodeNamed(Name("a component name"), line);
   }
+  void Leave() { --depth_; }
 
-  // The rest of a component whose name has been read.
-  LayoutNode NodeNamed(std::string name, int line) {
-    const Nesting nesting(*this);
-    LayoutNode node;
-    node.line = line;
-    node.name = std::move(name);
+  // The rest of a component whose name and line have been read.
+  void NodeNamed(LayoutNode& node) {
+    Enter();
     Expect(':');
     node.className = Name("a class name after ':'");
     Expect('{');
@@ -72,10 +62,11 @@ class Parser {
       SkipBlank();
       if (Peek() == '}') {
         Advance();
-        return node;
+        Leave();
+        return;
       }
       if (AtEnd()) {
-        Fail("'}' to close " + node.name + " (opened on line " + std::to_string(node.line) + ")");
+        FailUnclosed(node);
       }
       Member(node);
     }
@@ -83,50 +74,59 @@ class Parser {
 
   void Member(LayoutNode& node) {
     const int line = line_;
-    std::string name = Name("a property name or a child component");
+    const std::string_view name = Name("a property name or a child component");
     SkipSpaces();
     if (Peek() == ':') {
-      node.children.push_back(NodeNamed(std::move(name), line));
+      LayoutNode& child = node.children.emplace_back();
+      child.name = name;
+      child.line = line;
+      NodeNamed(child);
       return;
     }
     Expect('=');
-    node.properties.push_back({std::move(name), Value(), line});
+    LayoutProperty& property = node.properties.emplace_back();
+    property.name = name;
+    property.line = line;
+    Value(property.value);
     ExpectLineEnd();
   }
 
-  LayoutValue Value() {
+  void Value(LayoutValue& value) {
     SkipSpaces();
     const char c = Peek();
     if (c == '"') {
-      return {LayoutValue::Kind::String, 0, QuotedString(), {}};
+      value.kind = LayoutValue::Kind::String;
+      QuotedString(value.text);
+    } else if (c == '[') {
+      value.kind = LayoutValue::Kind::List;
+      List(value);
+    } else if (c == '-' || IsDigit(c)) {
+      value.kind = LayoutValue::Kind::Integer;
+      value.integer = Integer();
+    } else if (IsNameStart(c)) {
+      value.kind = LayoutValue::Kind::Identifier;
+      value.text = Name("a value");
+    } else {
+      Fail("a value: a number, a \"string\", a name or a [list]");
     }
-    if (c == '[') {
-      return List();
-    }
-    if (c == '-' || IsDigit(c)) {
-      return {LayoutValue::Kind::Integer, Integer(), {}, {}};
-    }
-    if (IsNameStart(c)) {
-      return {LayoutValue::Kind::Identifier, 0, Name("a value"), {}};
-    }
-    Fail("a value: a number, a \"string\", a name or a [list]");
   }
 
-  LayoutValue List() {
-    const Nesting nesting(*this);
-    LayoutValue list{LayoutValue::Kind::List, 0, {}, {}};
+  void List(LayoutValue& list) {
+    Enter();
     Advance();
     SkipBlank();
     if (Peek() == ']') {
       Advance();
-      return list;
+      Leave();
+      return;
     }
     while (true) {
-      list.items.push_back(Value());
+      Value(list.items.emplace_back());
       SkipBlank();
       if (Peek() == ']') {
         Advance();
-        return list;
+        Leave();
+        return;
       }
       Expect(',');
       SkipBlank();
@@ -153,9 +153,8 @@ class Parser {
 
   // Takes each run of plain characters whole: one append per run, not one
   // per character.
-  std::string QuotedString() {
+  void QuotedString(std::string& text) {
     Advance();
-    std::string text;
     while (true) {
       const std::size_t end = std::min(text_.find_first_of("\"\\\n", position_), text_.size());
       text.append(text_.substr(position_, end - position_));
@@ -164,7 +163,7 @@ class Parser {
         Fail("'\"' to close the string");
       }
       if (Advance() == '"') {
-        return text;
+        return;
       }
       text += Escaped();
     }
@@ -181,7 +180,8 @@ class Parser {
     return c == 'n' ? '\n' : c;
   }
 
-  std::string Name(const char* what) {
+  // A view of the text: it is copied only where the tree keeps it.
+  std::string_view Name(const char* what) {
     SkipSpaces();
     if (!IsNameStart(Peek())) {
       Fail(what);
@@ -190,7 +190,7 @@ class Parser {
     while (IsNameChar(Peek())) {
       Advance();
     }
-    return std::string(text_.substr(start, position_ - start));
+    return text_.substr(start, position_ - start);
   }
 
   void Expect(char c) {
@@ -202,8 +202,14 @@ class Parser {
   }
 
   // Apart, so that Expect, which every step of the reading takes, stays small
-  // enough to be inlined.
-  [[noreturn]] void FailExpecting(char c) const { Fail(std::string("'") + c + "'"); }
+  // enough to be inlined; the same for the other failures' messages.
+  [[noreturn, gnu::noinline]] void FailExpecting(char c) const { Fail(std::string("'") + c + "'"); }
+  [[noreturn, gnu::noinline]] void FailNesting() const {
+    Fail("at most " + std::to_string(kMaxNesting) + " levels of nesting");
+  }
+  [[noreturn, gnu::noinline]] void FailUnclosed(const LayoutNode& node) const {
+    Fail("'}' to close " + node.name + " (opened on line " + std::to_string(node.line) + ")");
+  }
 
   void ExpectLineEnd() {
     SkipSpaces();
@@ -256,9 +262,12 @@ class Parser {
 
   // At the end of a file that ends its last line, the fault belongs to that
   // line, not to the empty one after it.
-  [[noreturn]] void Fail(const std::string& expected) const {
+  // A view, so that a step that may fail need not make the text of what it
+  // expected before it knows.
+  [[noreturn, gnu::noinline]] void Fail(std::string_view expected) const {
     const bool afterLastLine = AtEnd() && text_.ends_with('\n');
-    throw ELayoutError(source_, afterLastLine ? line_ - 1 : line_, "expected " + expected);
+    throw ELayoutError(source_, afterLastLine ? line_ - 1 : line_,
+                       "expected " + std::string(expected));
   }
 
   std::string_view text_;
@@ -295,7 +304,9 @@ std::vector<std::string> TextListOf(const LayoutProperty& property, LayoutValue:
 }  // namespace
 
 LayoutNode ParseLayout(std::string_view text, const std::string& source) {
-  return Parser(text, source).Document();
+  LayoutNode root;
+  Parser(text, source).Document(root);
+  return root;
 }
 
 int IntegerOf(const LayoutProperty& property) {
@@ -303,7 +314,7 @@ int IntegerOf(const LayoutProperty& property) {
 }
 
 bool BooleanOf(const LayoutProperty& property) {
-  const std::string& name = IdentifierOf(property);
+  const std::string_view name = IdentifierOf(property);
   if (name != "True" && name != "False") {
     WrongKind(property, "True or False");
   }

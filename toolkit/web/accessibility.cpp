@@ -9,29 +9,29 @@
 
 // The page's side, in accessibility.js.
 extern "C" {
-void MakeLiveRegion(int id, const char* name);
-void AnnounceText(const char* text);
-void NameElement(int id, const char* name);
-void MakeRadioGroup(int id);
+void MakeLiveRegion(int id, const char* name) noexcept;
+void AnnounceText(const char* text) noexcept;
+void NameElement(int id, const char* name) noexcept;
+void MakeRadioGroup(int id) noexcept;
 }
 
 namespace tk::web {
 
-void MarkLiveLabel(int element, const std::string& accessibleName) {
+void MarkLiveLabel(int element, const std::string& accessibleName) noexcept {
   MakeLiveRegion(element, accessibleName.c_str());
 }
 
-void Announce(const std::string& text) {
+void Announce(const std::string& text) noexcept {
   AnnounceText(text.c_str());
 }
 
-void NameControl(int element, const std::string& accessibleName) {
+void NameControl(int element, const std::string& accessibleName) noexcept {
   if (!accessibleName.empty()) {
     NameElement(element, accessibleName.c_str());
   }
 }
 
-void MarkRadioGroup(int element) {
+void MarkRadioGroup(int element) noexcept {
   MakeRadioGroup(element);
 }
 

@@ -12,9 +12,9 @@
 
 // The page's side, in backend.js.
 extern "C" {
-void InstallPageState();
-int IsButtonDown();
-void NamePage(const char* title);
+void InstallPageState() noexcept;
+int IsButtonDown() noexcept;
+void NamePage(const char* title) noexcept;
 }
 
 namespace tk::web {

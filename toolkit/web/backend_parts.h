@@ -6,6 +6,10 @@
 // Every page element the back end makes has a number (the JavaScript side's
 // index into Module.pyrolune.elements); the numbers of windowed controls and
 // forms also say whom a report from the page is about.
+//
+// The page's functions that each file declares are noexcept: none throws
+// into the program, and a call to one that might would go out to the page
+// and back once more, for the program to unwind through.
 
 #include <optional>
 #include <string>

@@ -26,27 +26,28 @@
 // The page's side, in control_peers.js.
 extern "C" {
 int CreateElement(int frame, const char* tag, const char* name, int left, int top, int width,
-                  int height);
-void SetLook(int id, int fontHeight, int bold, int color, const char* textAlign, int visible);
-void SetElementText(int id, const char* text);
-void SetElementHidden(int id, int hidden);
-void FocusElement(int id, int item);
-void SelectElementText(int id);
-void SetElementChecked(int id, int checked);
-void SetElementItem(int id, int index);
-void MakeCheckBox(int id, const char* caption, int captionLeft, int checked);
+                  int height) noexcept;
+void SetLook(int id, int fontHeight, int bold, int color, const char* textAlign,
+             int visible) noexcept;
+void SetElementText(int id, const char* text) noexcept;
+void SetElementHidden(int id, int hidden) noexcept;
+void FocusElement(int id, int item) noexcept;
+void SelectElementText(int id) noexcept;
+void SetElementChecked(int id, int checked) noexcept;
+void SetElementItem(int id, int index) noexcept;
+void MakeCheckBox(int id, const char* caption, int captionLeft, int checked) noexcept;
 void AddRadioItem(int id, int item, const char* caption, int left, int top, int width, int height,
-                  int checked);
-void SetGroupCaption(int id, const char* caption, int captionLine);
-void SetBevel(int id, const char* borderStyle, int width);
-void SetMemo(int id, int readOnly, int wordWrap);
-void SetEntry(int id, int maxLength);
-void MeasureLine(const char* text, int pixels, int bold, int* size);
-int CaptionRoomOf(int id, int item);
-void SetCaptionPixels(int id, int item, int pixels);
-void ListenForTextMetrics();
-void PlaceElement(int id, int left, int top, int width, int height, int pixels, int bold);
-void RemoveElement(int id);
+                  int checked) noexcept;
+void SetGroupCaption(int id, const char* caption, int captionLine) noexcept;
+void SetBevel(int id, const char* borderStyle, int width) noexcept;
+void SetMemo(int id, int readOnly, int wordWrap) noexcept;
+void SetEntry(int id, int maxLength) noexcept;
+void MeasureLine(const char* text, int pixels, int bold, int* size) noexcept;
+int CaptionRoomOf(int id, int item) noexcept;
+void SetCaptionPixels(int id, int item, int pixels) noexcept;
+void ListenForTextMetrics() noexcept;
+void PlaceElement(int id, int left, int top, int width, int height, int pixels, int bold) noexcept;
+void RemoveElement(int id) noexcept;
 }
 
 namespace tk::web {

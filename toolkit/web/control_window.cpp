@@ -13,7 +13,7 @@
 
 // The page's side, in control_window.js.
 extern "C" {
-void ListenToControl(int id, int clickable);
+void ListenToControl(int id, int clickable) noexcept;
 }
 
 namespace tk::web {

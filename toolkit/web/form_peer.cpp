@@ -14,14 +14,14 @@
 
 // The page's side, in form_peer.js.
 extern "C" {
-int CreateFrame(const char* caption, int left, int top, int width, int height);
-void RemoveFrame(int id);
-void StackFrame(int id, int raise);
-void ShowFrame(int id);
-void HideFrame(int id);
-void SetFrameTop(int id, int top);
-void SetFrameInert(int id, int inert);
-void ActivateFrame(int id);
+int CreateFrame(const char* caption, int left, int top, int width, int height) noexcept;
+void RemoveFrame(int id) noexcept;
+void StackFrame(int id, int raise) noexcept;
+void ShowFrame(int id) noexcept;
+void HideFrame(int id) noexcept;
+void SetFrameTop(int id, int top) noexcept;
+void SetFrameInert(int id, int inert) noexcept;
+void ActivateFrame(int id) noexcept;
 }
 
 namespace tk::web {

@@ -10,8 +10,8 @@
 
 // The page's side, in locale.js.
 extern "C" {
-char* GroupSeparator();
-void ListenForLanguageChange();
+char* GroupSeparator() noexcept;
+void ListenForLanguageChange() noexcept;
 }
 
 namespace tk::web {

@@ -14,9 +14,9 @@
 
 // The page's side, in message_box.js.
 extern "C" {
-void OpenBox(int owner, const char* caption, const char* text, int isError);
-int BoxAnswered();
-int CloseBox();
+void OpenBox(int owner, const char* caption, const char* text, int isError) noexcept;
+int BoxAnswered() noexcept;
+int CloseBox() noexcept;
 }
 
 namespace tk::web {

@@ -13,11 +13,11 @@
 
 // The page's side, in message_loop.js.
 extern "C" {
-void WaitForPage();
-int ReportNumber(int field);
-char* ReportText();
-void EndPress();
-void AnswerKey(int used);
+void WaitForPage() noexcept;
+int ReportNumber(int field) noexcept;
+char* ReportText() noexcept;
+void EndPress() noexcept;
+void AnswerKey(int used) noexcept;
 }
 
 namespace tk::web {
